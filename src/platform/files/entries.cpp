@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -128,7 +129,8 @@ void makeFolder(std::string_view winPath) {
   // Making a folder that exists is an access error (75), as the program's platform reports it; the
   // settings code tests for the folder first.
   const fs::path path = resolve(winPath);
-  if (fscall::mkdir(path.c_str(), 0777) != 0) {
+  const auto making = [&] { return fscall::mkdir(path.c_str(), 0777); };
+  if (againWhileBeingShared(making(), path, making) != 0) {
     const int e = errno;
     if (e == EEXIST) rt::fail(rt::err::kAccessDenied, "makeFolder", describe(winPath, e));
     failMaking(e, "makeFolder", winPath);
@@ -243,6 +245,74 @@ void refuseUnlessFile(const char* place, std::string_view winPath) {
   }
 }
 
+// --- What another account is just making
+
+namespace {
+
+// How long a refusal is asked again while what refused it may be another account's just made: its
+// maker gives it its bits in its next call or two; a file that stays so is said refused after this.
+constexpr auto kBeingSharedAtMost = std::chrono::milliseconds(1000);
+
+bool refusal(int linuxErrno) { return linuxErrno == EACCES || linuxErrno == EPERM; }
+
+std::function<void(const fs::path&)> g_beforeLooking;  // SharingWaitForTests
+
+// Whether a folder holds anything; one that this account may not even list is taken as empty, as
+// one its maker has not yet opened to others is.
+bool holdsNames(const fs::path& folder) {
+  bool any = false;
+  const bool listed = fscall::listFolder(folder.c_str(), [&](std::string_view name) {
+    if (name != "." && name != "..") any = true;
+  });
+  return listed && any;
+}
+
+// Whether what refused a call at `path` (the file there, else the folder it is made in) may be
+// another account's just made: empty, not this account's, and without the group or the bits that its
+// own folder gives every account (shareAsItsFolder).
+bool madeButNotYetShared(const fs::path& path) {
+  fs::path made = path;
+  struct stat st {};
+  if (fscall::lstat(made.c_str(), &st) != 0) {
+    if (!notFound(errno) && !refusal(errno)) return false;
+    made = made.parent_path();
+    if (fscall::lstat(made.c_str(), &st) != 0) return false;
+  }
+  if (st.st_uid == ::geteuid()) return false;
+  if (S_ISREG(st.st_mode) ? st.st_size != 0 : !S_ISDIR(st.st_mode) || holdsNames(made)) return false;
+  struct stat folder {};
+  if (fscall::stat(made.parent_path().c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return false;
+  const mode_t given = folder.st_mode & (S_ISDIR(st.st_mode) ? mode_t(0077) : mode_t(0066));
+  return given != 0 && ((st.st_mode & given) != given || st.st_gid != folder.st_gid);
+}
+
+}  // namespace
+
+int againWhileBeingShared(int answer, const fs::path& path, const std::function<int()>& call) {
+  if (answer >= 0 || !refusal(errno)) return answer;
+  const auto until = std::chrono::steady_clock::now() + kBeingSharedAtMost;
+  auto pause = std::chrono::milliseconds(2);
+  for (;;) {
+    // Looked at before the call is asked again: a refusal that comes after the bits were seen given
+    // is this account's own, and one that came before was perhaps answered just before they were.
+    if (g_beforeLooking) g_beforeLooking(path);
+    const bool beingShared = madeButNotYetShared(path);
+    answer = call();
+    if (answer >= 0 || !refusal(errno) || !beingShared || workGivenUp() ||
+        std::chrono::steady_clock::now() >= until)
+      return answer;
+    const int refused = errno;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    errno = refused;
+  }
+}
+
+SharingWaitForTests::SharingWaitForTests(std::function<void(const fs::path&)> beforeLooking) {
+  g_beforeLooking = std::move(beforeLooking);
+}
+SharingWaitForTests::~SharingWaitForTests() { g_beforeLooking = nullptr; }
+
 // --- Opening without links
 
 namespace {
@@ -251,7 +321,8 @@ constexpr std::chrono::milliseconds kStaleNameMs{2500};
 }  // namespace
 
 int openWithoutLink(const std::filesystem::path& path, int flags, const char* place, std::string_view winPath) {
-  const int fd = openRetrying(path, flags | O_NOFOLLOW);
+  const auto opening = [&] { return openRetrying(path, flags | O_NOFOLLOW); };
+  const int fd = againWhileBeingShared(opening(), path, opening);
   if (fd >= 0) return fd;
   const int e = errno;
   struct stat st {};

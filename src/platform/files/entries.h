@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,28 @@ int openByName(std::string_view winPath, int flags, const char* place, std::file
 int openWithNoLinkOnTheWay(std::string_view winPath, int flags, std::filesystem::path& path);
 
 // --- For the other sources of the files layer
+
+// A file or folder that another account has just made stands for a moment as that account's umask
+// made it (rw-r--r--), until its maker gives it what its folder gives every account
+// (shareAsItsFolder) in its next call or two: an opening or a making that this account is refused
+// meanwhile (EACCES, EPERM) is no refusal of this account's. `answer` is what `call` (an opening or a
+// making at `path`) answered first. Where it was so refused and what refused it (the file at `path`,
+// else the folder it is made in) stands empty, is another account's and lacks what its folder gives,
+// `call` is asked again, a moment apart, while that is so, and for a second at most: a file that
+// stays refused is said so within that second, one with records or once given its bits at once.
+// Returns the last answer, errno as that call left it; an answer that is no refusal as it came.
+// Costs nothing where the first call goes through.
+int againWhileBeingShared(int answer, const std::filesystem::path& path, const std::function<int()>& call);
+// Test hook: while it lives, `beforeLooking` is called (with the path) before each look of
+// againWhileBeingShared at what it was refused: a test holds the program there, refused, until the
+// other account's program has given its bits.
+class SharingWaitForTests {
+public:
+  explicit SharingWaitForTests(std::function<void(const std::filesystem::path&)> beforeLooking);
+  ~SharingWaitForTests();
+  SharingWaitForTests(const SharingWaitForTests&) = delete;
+  SharingWaitForTests& operator=(const SharingWaitForTests&) = delete;
+};
 
 // A link at the name of a file that is read or replaced whole: followed (the user's own files), or
 // refused (the files of a folder that every machine writes into).

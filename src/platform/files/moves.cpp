@@ -165,7 +165,8 @@ bool nameTaken(const fs::path& path) {
 // saw of a name a moment ago, and another machine may have placed records there since. False where
 // anything stands at the name.
 bool reserved(const fs::path& to, std::string_view toWin) {
-  const int fd = openRetrying(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const auto making = [&] { return openRetrying(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644); };
+  const int fd = againWhileBeingShared(making(), to, making);
   if (fd < 0) {
     if (errno == EEXIST) return false;
     failWrite(errno, kPlace, toWin);

@@ -97,7 +97,8 @@ bool staleTemporary(const fs::path& folder, std::string_view name, std::string_v
 int createNamedTemporary(const fs::path& target, fs::path& temp, const char* place, std::string_view winPath) {
   for (int attempt = 0;; ++attempt) {
     temp = target.parent_path() / temporaryName(target, attempt);
-    int fd = openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL);
+    const auto making = [&] { return openRetrying(temp, O_WRONLY | O_CREAT | O_EXCL); };
+    const int fd = againWhileBeingShared(making(), temp, making);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt > 100) failMaking(errno, place, winPath);
   }
