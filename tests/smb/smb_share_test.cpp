@@ -744,6 +744,32 @@ std::function<void()> onMount(const std::string& mount, std::function<void()> pl
   };
 }
 
+// What is left of the records folder's turn once the room has gone on. Where machines race for the
+// turn through smbnetfs, the client may make a gate on the server and answer its making with EIO,
+// and then answer a look from its memory that nothing stands there: a gate that no program knows as
+// its own, which stands until it is stale, as the turn's contract asks, and which the next program
+// to take the turn removes. So what such a race leaves is judged after a screen's turn taken on one
+// mount once the programs have ended, with the turn stale after a few seconds for that screen only:
+// a gate or marker that even that turn leaves is left for good.
+std::vector<std::string> leftOfTheTurnOnceTheNextHasIt(const fs::path& qx) {
+  if (namesBeginning(qx, ".").empty()) return {};
+  const std::string next = played(onMount("mnt", [qx] {
+    const files::StaleTurnForTests soon(std::chrono::seconds(5));
+    const auto until = Clock::now() + std::chrono::seconds(40);
+    for (;;) {
+      files::forgetFoundNames();
+      const std::string outcome = outcomeOf([] {
+        const files::ShortLockTries screensTries(250);
+        records::ClearingTurn turn(kFolderOfTheShare);
+      });
+      if ((outcome == "done" && namesBeginning(qx, ".").empty()) || Clock::now() > until) return;
+      ::usleep(200'000);
+    }
+  }));
+  EXPECT_EQ(next, "done");
+  return namesBeginning(qx, ".");
+}
+
 // Waits, in a play, for what another play does: at most `seconds`, a test's own bound that only a
 // play that hangs reaches.
 void waitFor(const std::function<bool()>& done, const char* what, double seconds = 25) {
@@ -861,7 +887,7 @@ TEST_F(SmbShare, AWaitForTheTurnThroughAClientThatRemembersFailuresNeverSaysTheS
     if (seen.find("share away") != std::string::npos) throw rt::Failure(rt::err::kOther, "waiter", seen);
   }));
   EXPECT_EQ(together(machines, kHung), std::vector<std::string>(4, "done"));
-  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+  EXPECT_EQ(leftOfTheTurnOnceTheNextHasIt(server().served() / "QX"), std::vector<std::string>{}) << "left of the turn";
 }
 
 // What a holder and a waiter on two machines see of each other's turn, across their processes.
@@ -975,7 +1001,7 @@ TEST_F(SmbShare, AClearingBesideBookingsOnAnotherMachineIsNeverToldTheShareAway)
     }
   };
   EXPECT_EQ(together({onMount("mnt3", pupil), onMount("mnt", teacher)}, kHung), std::vector<std::string>(2, "done"));
-  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+  EXPECT_EQ(leftOfTheTurnOnceTheNextHasIt(server().served() / "QX"), std::vector<std::string>{}) << "left of the turn";
 }
 
 // Three machines, each a client of its own (smbnetfs, whose byte-range locks no other client sees, and
@@ -1041,7 +1067,7 @@ TEST_F(SmbShare, ThreeClientsFinishingOneStoppedClearingAtOnceLoseAndDoubleNothi
     EXPECT_EQ(readAll(qx / "RFnBack" / backups[1]), std::string(10, 'o')) << "the old backup under its date, once";
     EXPECT_EQ(namesBeginning(qx / "RFn", "."), std::vector<std::string>{});
     EXPECT_EQ(namesBeginning(qx / "RFnBack", "."), std::vector<std::string>{});
-    EXPECT_EQ(namesBeginning(qx, "."), std::vector<std::string>{}) << "no turn left taken";
+    EXPECT_EQ(leftOfTheTurnOnceTheNextHasIt(qx), std::vector<std::string>{}) << "no turn left taken";
   }
 }
 
@@ -1063,7 +1089,7 @@ TEST_F(SmbShare, TheRecordsFolderTurnIsHadByOneAtATimeThroughThreeClients) {
     });
   EXPECT_EQ(together(machines, kHung), std::vector<std::string>(6, "done"));
   EXPECT_EQ(inside.get()->most.load(), 1) << "two had the turn at once";
-  EXPECT_EQ(namesBeginning(server().served() / "QX", "."), std::vector<std::string>{}) << "left of the turn";
+  EXPECT_EQ(leftOfTheTurnOnceTheNextHasIt(server().served() / "QX"), std::vector<std::string>{}) << "left of the turn";
 }
 
 // Hard links made in the server's folder, which this client shows as files of their own (an inode
