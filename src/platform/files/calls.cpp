@@ -442,8 +442,6 @@ CallHoldForTests::~CallHoldForTests() {
     if (g_hold == state_) g_hold = nullptr;
   }
   release();
-  std::unique_lock lock(state_->mutex);
-  state_->changed.wait(lock, [&] { return state_->waiting == 0; });
 }
 
 bool CallHoldForTests::holding() const {
@@ -457,11 +455,12 @@ std::optional<std::chrono::steady_clock::time_point> CallHoldForTests::caughtAt(
 }
 
 void CallHoldForTests::release() {
-  {
-    std::lock_guard lock(state_->mutex);
-    state_->released = true;
-  }
+  std::unique_lock lock(state_->mutex);
+  state_->released = true;
   state_->changed.notify_all();
+  // Until the threads it held have woken, their works would still count as held, and a screen on
+  // the test back end's clock, which runs on while a call is held, would run it far past the stall.
+  state_->changed.wait(lock, [&] { return state_->waiting == 0; });
 }
 
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }

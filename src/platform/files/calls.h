@@ -181,6 +181,7 @@ public:
   bool holding() const;
   // When the first call was caught (the steady clock); none yet.
   std::optional<std::chrono::steady_clock::time_point> caughtAt() const;
+  // Lets every call it holds go on, and returns once each has: no work counts as held from then on.
   void release();
 
   struct State;
