@@ -427,11 +427,14 @@ struct CallHoldForTests::State {
   std::optional<std::chrono::steady_clock::time_point> caught;
   bool released = false;
   int waiting = 0;
+  bool toldToTheWork = true;
 };
 
-CallHoldForTests::CallHoldForTests(Which which, std::chrono::milliseconds stall) : state_(std::make_shared<State>()) {
+CallHoldForTests::CallHoldForTests(Which which, std::chrono::milliseconds stall, bool toldToTheWork)
+    : state_(std::make_shared<State>()) {
   state_->which = std::move(which);
   state_->stall = stall;
+  state_->toldToTheWork = toldToTheWork;
   std::lock_guard lock(g_holdMutex);
   g_hold = state_;
 }
@@ -492,11 +495,11 @@ void holdIfPicked(files::CallKind kind, const char* path, int fd) {
   if (hold->released) return;
   if (!hold->caught) hold->caught = std::chrono::steady_clock::now();
   ++hold->waiting;
-  files::noteHeld(1);
+  if (hold->toldToTheWork) files::noteHeld(1);
   hold->changed.notify_all();
   hold->changed.wait_until(lock, *hold->caught + hold->stall, [&] { return hold->released; });
   --hold->waiting;
-  files::noteHeld(-1);
+  if (hold->toldToTheWork) files::noteHeld(-1);
   hold->changed.notify_all();
 }
 

@@ -171,7 +171,10 @@ public:
 class CallHoldForTests {
 public:
   using Which = std::function<bool(CallKind kind, std::string_view path)>;
-  CallHoldForTests(Which which, std::chrono::milliseconds stall);
+  // Unless `toldToTheWork`, the work that made a held call is not told of it (heldForTests), as no
+  // work is of a server that does not answer: a screen on the real clock then waits for it as it
+  // would for such a server, and reads no keys until its rows are due.
+  CallHoldForTests(Which which, std::chrono::milliseconds stall, bool toldToTheWork = true);
   // Releases what it holds, and waits until every call held has gone on.
   ~CallHoldForTests();
   CallHoldForTests(const CallHoldForTests&) = delete;
