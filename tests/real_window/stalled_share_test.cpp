@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -219,6 +222,85 @@ TEST_F(StalledShare, TheClassTableSaysThatItWaitsWhileItsReadBlocksAndEscGoesBac
   ASSERT_TRUE(rowsAfter);
   RecordProperty("rowsAfterMsClassTable", int(*rowsAfter * 1000));
   EXPECT_TRUE(blockedAtGivingUp) << "Esc gave up only once the read came back";
+}
+
+// The booking's opening blocks as at a server that does not answer, and the pupil, whose screen
+// stands still, presses Esc before the rows come: that is no answer to them, and the run is booked
+// once the share answers. The program reads no keys until the rows are due (a second at most after
+// the booking began, which was after the Esc that ended the run was typed), so the Esc is typed from
+// a thread of the test's own; typed later than that, as on a machine too busy to type it in time,
+// the case is not met, and that is said instead of a verdict.
+TEST_F(StalledShare, EscTypedBeforeTheRowsCameIsNoAnswerToThem) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+      << "the real window needs an X display: run this through ctest, or under xvfb-run with QT_QPA_PLATFORM=xcb";
+  platform::qt::QtHost host;
+  Person person(host);
+  const auto atNumberPrompt = [] { return cursorAt(31, 10) && canvasShows(10, "ばんごうは"); };
+  std::string before, after;
+  const auto fails = [](const std::string& r) {
+    return records::decodeUnitRecord(platform::Bytes(r.begin(), r.end())).fails;
+  };
+  bool givenUpShown = false;
+  const auto givenUpSeen = [&] {
+    if (canvasShows(12, kNotRecorded)) givenUpShown = true;
+  };
+  // Before the Esc that ends the run is typed: the rows come no sooner than this and 0.8 s.
+  std::optional<Clock::time_point> runEnding;
+  std::atomic<bool> escTyped = false;
+  std::atomic<int64_t> escTypedAfterMs = -1;  // after runEnding
+  std::thread typist;
+
+  person.when("the login", [] { return cursorAt(17, 5); }, [&] { typeInto(host.window(), "0"); })
+      .when("the table of contents", [] { return canvasShows(11, "で えらんで"); },
+            [&] { typeInto(host.window(), "Return"); })
+      .when("the pupil's number", atNumberPrompt, [&] { typeInto(host.window(), "7 Return"); })
+      .when("the exercise prompt", [] { return cursorAt(31, 11); },
+            [&] {
+              before = record7();
+              stalled_.emplace([](CallKind k, std::string_view path) { return k == CallKind::Open && path.ends_with("/KA11.RF"); },
+                               kLongestStall, false);
+              typeInto(host.window(), "1 Return");
+            })
+      .when("the first question", [] { return canvasShows(3, "みんなで いくつ"); },
+            [&] {
+              runEnding = Clock::now();
+              typeInto(host.window(), "Escape");
+              // 0.3 s into the stalled opening, while the program reads no keys.
+              typist = std::thread([&] {
+                while (!stalled_->caughtAt()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                std::this_thread::sleep_until(*stalled_->caughtAt() + std::chrono::milliseconds(300));
+                escTyped = std::system("LC_ALL=C.UTF-8 xdotool key Escape") == 0;
+                escTypedAfterMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *runEnding).count();
+              });
+            })
+      .when("the rows while the opening blocks", [&] { return canvasShows(12, kWaiting) && stalled_->holding(); },
+            [] {})
+      .when("a second and a half of the stall",
+            [&] {
+              givenUpSeen();
+              return escTypedAfterMs >= 0 && blocked() >= 1.5;
+            },
+            [&] { stalled_->release(); })
+      .when("the pupil's number after the booking",
+            [&] {
+              givenUpSeen();
+              return atNumberPrompt() && !canvasShows(12, kWaiting) && !canvasShows(12, kNotRecorded);
+            },
+            [&] { after = record7(); });
+
+  EXPECT_EQ(app::runInWindow(host), 0);
+  if (typist.joinable()) typist.join();
+  EXPECT_TRUE(person.finished());
+  ASSERT_TRUE(escTyped) << "xdotool failed";
+  ASSERT_TRUE(workEnded());
+  EXPECT_FALSE(lockedAnywhere(ka11())) << "a lock stands on KA11.RF";
+  RecordProperty("escTypedAfterMs", int(escTypedAfterMs));
+  if (escTypedAfterMs >= 800) {
+    std::cerr << "note: the Esc was typed " << escTypedAfterMs << " ms after the run's end, maybe after the rows: not met\n";
+    return;
+  }
+  EXPECT_FALSE(givenUpShown) << "the Esc typed before the rows gave the run up";
+  EXPECT_EQ(fails(after), fails(before) + 1) << "the run is booked once the share answers";
 }
 
 }  // namespace

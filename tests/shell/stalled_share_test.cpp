@@ -285,5 +285,122 @@ TEST_F(StalledAtClosing, TheProgramEndsAndTheLateCallChangesNothing) {
   EXPECT_EQ(before_, grown);
 }
 
+// The other files of a pupil's load and of his run's booking stall as KA11.RF does above: the name
+// file and the misses of the times tables as his records are read, the grid times and the misses as
+// his run is booked, and a unit's file that is not there yet as the load would make it. Each time the
+// rows stand within a second of the wait's start, Esc gives up while the call still blocks, and the
+// call that comes back later leaves the file as it stood and no lock on it.
+struct FileStall {
+  const char* name;
+  const char* code;   // the unit, at `slot` of the table of contents of grade `grade`
+  int grade;
+  int slot;
+  const char* file;   // under c:\qx: the file whose first call of `kind` blocks
+  CallKind kind;
+  bool atLoad;        // the load at the pupil's number; else the booking of his run
+  std::string_view givenUp;
+  bool fileStands = true;  // else the file is not there as the call blocks, and the load would make it
+};
+void PrintTo(const FileStall& s, std::ostream* os) { *os << s.name; }
+
+class FileStalls : public VisitTest, public ::testing::WithParamInterface<FileStall> {
+protected:
+  FileStalls()
+      : unit_(GetParam().code, std::string_view(GetParam().code).starts_with("M_") ? testGridTitle : testUnitTitle,
+              testUnitRun) {
+    settings(GetParam().grade, "1", GetParam().slot, {"08名前[有,無]=名前有"});
+    platform::RecordFile("c:\\qx\\name.RF", records::kNameRecordLength).write(12, records::encodeNameRecord("たろう", 0));
+  }
+  std::filesystem::path file() const { return platform::files::resolve(std::string("c:\\qx\\") + GetParam().file); }
+  void stallNow() {
+    const std::string_view name(GetParam().file);
+    const std::string tail = "/" + std::string(name.substr(name.rfind('\\') + 1));
+    before_ = fileBytes(file());
+    stoodBefore_ = std::filesystem::exists(file());
+    stall_.emplace([kind = GetParam().kind, tail](CallKind k, std::string_view path) {
+      return k == kind && path.ends_with(tail);
+    }, kLongestStall);
+  }
+  // As ShareStalls: the stall's start on the program's clock, and its end once it has lasted `seconds`.
+  Pupil::Look following(double seconds, Pupil::Look look) {
+    return [this, seconds, look](const platform::Canvas& c) {
+      if (stall_ && !heldFrom_ && stall_->holding()) heldFrom_ = w.host.elapsed();
+      if (heldFrom_ && !releasedAt_ && w.host.elapsed() - *heldFrom_ >= seconds - 1e-9) {
+        stall_->release();
+        releasedAt_ = w.host.elapsed();
+      }
+      return look(c);
+    };
+  }
+
+  shell::ScopedUnitEntries unit_;
+  // The names a start read are never kept: the name file is opened at every load.
+  const records::NamesSettleForTests neverSettled_{std::chrono::hours(1)};
+  std::string before_;
+  bool stoodBefore_ = false;
+  std::optional<CallHoldForTests> stall_;
+  std::optional<double> heldFrom_, releasedAt_;
+};
+
+TEST_P(FileStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
+  const FileStall& k = GetParam();
+  const std::string givenUp(k.givenUp);
+  if (k.code == std::string_view("JYOU31")) g_play.raiseMark = 0;  // a miss to book
+  const ScreenTimes times(w);
+  bool heldAtGivingUp = false;
+  const auto at = [&](Pupil::Look look) { return following(4.3, std::move(look)); };
+  enterUnit();
+  if (k.atLoad && k.fileStands) {
+    // A first load makes what a load makes; the next one stalls.
+    pupil.when(atNumberPrompt, "12\r").when(atExercisePrompt, "0\r");
+  }
+  pupil.when(atNumberPrompt, "12\r", [&] {
+    if (k.atLoad) stallNow();
+  });
+  if (!k.atLoad) pupil.when(atExercisePrompt, "1\r", [&] { stallNow(); });
+  pupil.when(at(shows(kWaiting)), kEsc)
+      .when(at(shows(givenUp)), "", [&] { heldAtGivingUp = stall_->holding(); })
+      .when(at([&](const platform::Canvas& c) {
+              return atNumberPrompt(c) && !showsText(c, givenUp) && releasedAt_ && workEnded();
+            }),
+            "55\r");
+  runVisit();
+
+  ASSERT_TRUE(heldFrom_) << "no call blocked";
+  EXPECT_EQ(stoodBefore_, k.fileStands);
+  const auto rows = times.firstHolding(kWaiting);
+  ASSERT_TRUE(rows) << "the rows never stood";
+  const double rowsAfter = rows->screen->at - *heldFrom_;
+  EXPECT_LE(rowsAfter, 1.0) << "the rows stood " << rowsAfter << " s after the wait began";
+  EXPECT_TRUE(heldAtGivingUp) << "Esc gave up only once the call came back";
+  ASSERT_TRUE(workEnded());
+  EXPECT_EQ(FilesWork::unfinished(), 0);
+  EXPECT_EQ(std::filesystem::exists(file()), k.fileStands) << "the work given up left its file made";
+  EXPECT_FALSE(lockedAnywhere(file())) << "a lock stands on " << k.file;
+  EXPECT_EQ(fileBytes(file()), before_) << "the call that came back after the give-up changed " << k.file;
+  EXPECT_EQ(g_play.runs, k.atLoad ? 0 : 1);
+  if (!k.atLoad) EXPECT_EQ(record(k.code, k.grade, 1, 12).value().passes, 1) << "the run itself is booked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FileStalls,
+    ::testing::Values(
+        FileStall{"GridTimesWriteStalls", "M_TOBI2", 1, 13, "RFn\\M_TOBI2.RF3", CallKind::Write, false,
+                  record_screens::kTimeNotRecorded},
+        FileStall{"GridTimesLockStalls", "M_TOBI2", 1, 13, "RFn\\M_TOBI2.RF3", CallKind::Lock, false,
+                  record_screens::kTimeNotRecorded},
+        FileStall{"MissesWriteStalls", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Write, false,
+                  record_screens::kMissesNotRecorded},
+        FileStall{"MissesLockStalls", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Lock, false,
+                  record_screens::kMissesNotRecorded},
+        FileStall{"NamesOpeningStallsAtLoad", "KA11", 1, 6, "name.RF", CallKind::Open, true,
+                  record_screens::kRecordsNotRead},
+        FileStall{"MissesOpeningStallsAtLoad", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Open, true,
+                  record_screens::kRecordsNotRead},
+        // Given up before its opening made the unit's file: the file it makes late goes again.
+        FileStall{"MissingUnitFileOpeningStallsAtLoad", "KA11", 1, 6, "RFn\\KA11.RF", CallKind::Open, true,
+                  record_screens::kRecordsNotRead, false}),
+    [](const ::testing::TestParamInfo<FileStall>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sora::test

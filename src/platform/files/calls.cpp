@@ -427,11 +427,14 @@ struct CallHoldForTests::State {
   std::optional<std::chrono::steady_clock::time_point> caught;
   bool released = false;
   int waiting = 0;
+  bool toldToTheWork = true;
 };
 
-CallHoldForTests::CallHoldForTests(Which which, std::chrono::milliseconds stall) : state_(std::make_shared<State>()) {
+CallHoldForTests::CallHoldForTests(Which which, std::chrono::milliseconds stall, bool toldToTheWork)
+    : state_(std::make_shared<State>()) {
   state_->which = std::move(which);
   state_->stall = stall;
+  state_->toldToTheWork = toldToTheWork;
   std::lock_guard lock(g_holdMutex);
   g_hold = state_;
 }
@@ -442,8 +445,6 @@ CallHoldForTests::~CallHoldForTests() {
     if (g_hold == state_) g_hold = nullptr;
   }
   release();
-  std::unique_lock lock(state_->mutex);
-  state_->changed.wait(lock, [&] { return state_->waiting == 0; });
 }
 
 bool CallHoldForTests::holding() const {
@@ -457,11 +458,12 @@ std::optional<std::chrono::steady_clock::time_point> CallHoldForTests::caughtAt(
 }
 
 void CallHoldForTests::release() {
-  {
-    std::lock_guard lock(state_->mutex);
-    state_->released = true;
-  }
+  std::unique_lock lock(state_->mutex);
+  state_->released = true;
   state_->changed.notify_all();
+  // Until the threads it held have woken, their works would still count as held, and a screen on
+  // the test back end's clock, which runs on while a call is held, would run it far past the stall.
+  state_->changed.wait(lock, [&] { return state_->waiting == 0; });
 }
 
 CallWatchForTests::CallWatchForTests(std::function<void(CallKind)> beforeCall) { g_watch = std::move(beforeCall); }
@@ -493,11 +495,11 @@ void holdIfPicked(files::CallKind kind, const char* path, int fd) {
   if (hold->released) return;
   if (!hold->caught) hold->caught = std::chrono::steady_clock::now();
   ++hold->waiting;
-  files::noteHeld(1);
+  if (hold->toldToTheWork) files::noteHeld(1);
   hold->changed.notify_all();
   hold->changed.wait_until(lock, *hold->caught + hold->stall, [&] { return hold->released; });
   --hold->waiting;
-  files::noteHeld(-1);
+  if (hold->toldToTheWork) files::noteHeld(-1);
   hold->changed.notify_all();
 }
 

@@ -171,7 +171,10 @@ public:
 class CallHoldForTests {
 public:
   using Which = std::function<bool(CallKind kind, std::string_view path)>;
-  CallHoldForTests(Which which, std::chrono::milliseconds stall);
+  // Unless `toldToTheWork`, the work that made a held call is not told of it (heldForTests), as no
+  // work is of a server that does not answer: a screen on the real clock then waits for it as it
+  // would for such a server, and reads no keys until its rows are due.
+  CallHoldForTests(Which which, std::chrono::milliseconds stall, bool toldToTheWork = true);
   // Releases what it holds, and waits until every call held has gone on.
   ~CallHoldForTests();
   CallHoldForTests(const CallHoldForTests&) = delete;
@@ -181,6 +184,7 @@ public:
   bool holding() const;
   // When the first call was caught (the steady clock); none yet.
   std::optional<std::chrono::steady_clock::time_point> caughtAt() const;
+  // Lets every call it holds go on, and returns once each has: no work counts as held from then on.
   void release();
 
   struct State;
