@@ -694,6 +694,11 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
                        {fourth + 7, named("a=b")}};
   const std::string zeroList = "30114=すずき\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n30116=たなか\r\n";
   const Names zeroNames = {{third + 14, named("すずき")}, {third + 15, none}, {third + 16, named("たなか")}};
+  // A list of two lines is short enough for a few zero bytes to stand at one place in two: still no
+  // UTF-16, which has them at every other place.
+  const std::string shortZero = "30114=ひろ\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n";
+  const std::string shortZeros = "30114=ひろ\r\n30115=ひ" + std::string(3, '\0') + "ろ\r\n";
+  const Names shortNames = {{third + 14, named("ひろ")}, {third + 15, none}};
   struct Saved {
     const char* how;
     Bytes bytes;
@@ -720,6 +725,14 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
       {"a zero byte in Shift-JIS", bytesOf(rt::toCp932(zeroList)), zeroNames,
        {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
       {"a zero byte in UTF-8", bytesOf(zeroList), zeroNames, {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in a short list, Shift-JIS", bytesOf(rt::toCp932(shortZero)), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in a short list, UTF-8", bytesOf(shortZero), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"three zero bytes in a short list, Shift-JIS", bytesOf(rt::toCp932(shortZeros)), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"three zero bytes in a short list, UTF-8", bytesOf(shortZeros), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
   };
   for (const Saved& saved : cases) {
     SCOPED_TRACE(saved.how);
