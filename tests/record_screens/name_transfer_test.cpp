@@ -5,6 +5,8 @@
 #include <utime.h>
 
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "platform/files/calls.h"
 #include "platform/files/reads.h"
@@ -694,6 +696,11 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
                        {fourth + 7, named("a=b")}};
   const std::string zeroList = "30114=すずき\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n30116=たなか\r\n";
   const Names zeroNames = {{third + 14, named("すずき")}, {third + 15, none}, {third + 16, named("たなか")}};
+  // A list of two lines is short enough for a few zero bytes to stand at one place in two: still no
+  // UTF-16, which has them at every other place.
+  const std::string shortZero = "30114=ひろ\r\n30115=ひ" + std::string(1, '\0') + "ろ\r\n";
+  const std::string shortZeros = "30114=ひろ\r\n30115=ひ" + std::string(3, '\0') + "ろ\r\n";
+  const Names shortNames = {{third + 14, named("ひろ")}, {third + 15, none}};
   struct Saved {
     const char* how;
     Bytes bytes;
@@ -720,6 +727,14 @@ TEST_F(NameListFile, AListAsASpreadsheetSavesItWithEitherSeparatorAndQuotingGive
       {"a zero byte in Shift-JIS", bytesOf(rt::toCp932(zeroList)), zeroNames,
        {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
       {"a zero byte in UTF-8", bytesOf(zeroList), zeroNames, {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in a short list, Shift-JIS", bytesOf(rt::toCp932(shortZero)), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"a zero byte in a short list, UTF-8", bytesOf(shortZero), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"three zero bytes in a short list, Shift-JIS", bytesOf(rt::toCp932(shortZeros)), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
+      {"three zero bytes in a short list, UTF-8", bytesOf(shortZeros), shortNames,
+       {"  2行目 除外: 名前に 制御文字 U+0000 が あります"}},
   };
   for (const Saved& saved : cases) {
     SCOPED_TRACE(saved.how);
@@ -793,10 +808,91 @@ TEST_F(NameListFile, TheYearsEndInASpreadsheetMovesEveryPupilWhicheverSeparatorI
   }
 }
 
+// The README as it stands in the source tree, and the text between two of its words (the first
+// after `after`, in the section that begins with `section`): the values its steps give, so that the
+// tests follow the steps as they are written.
+std::string readme() {
+  std::ifstream in(SORAMITO_SOURCE_DIR "/README.md", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string readmeValue(const std::string& after, const std::string& before, const std::string& section = "") {
+  static const std::string text = readme();
+  const size_t at = text.find(after, text.find(section));
+  if (at == std::string::npos) return "";
+  const size_t from = at + after.size();
+  const size_t to = text.find(before, from);
+  return to == std::string::npos ? "" : text.substr(from, to - from);
+}
+
+// A line's cells as a spreadsheet reads them with one separator and `"` as the string delimiter, and
+// the line it writes of them, quoting a cell that holds the separator or a quote.
+std::vector<std::string> sheetCells(const std::string& line, char separator) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    if (quoted && c == '"' && at + 1 < line.size() && line[at + 1] == '"') cells.back() += line[++at];
+    else if (c == '"' && (quoted || cells.back().empty())) quoted = !quoted;
+    else if (c == separator && !quoted) cells.emplace_back();
+    else cells.back() += c;
+  }
+  return cells;
+}
+std::string sheetLine(const std::vector<std::string>& cells, char separator) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += separator;
+    if (cells[i].find_first_of(std::string{separator, '"'}) == std::string::npos) {
+      line += cells[i];
+      continue;
+    }
+    line += '"';
+    for (const char c : cells[i]) line += c == '"' ? "\"\"" : std::string(1, c);
+    line += '"';
+  }
+  return line;
+}
+
+// The README's formula of a line of three columns, worked out on each row of a sheet Calc saved with
+// its results in column D: each result is the one Calc wrote, and the list of them, saved as UTF-8,
+// gives the names.
+TEST_F(NameListFile, TheReadmesFormulaMakesOfThreeColumnsTheLinesTheImportTakes) {
+  std::string formula = readmeValue("type into D2\n", "\n\n");
+  formula.erase(0, formula.find_first_not_of(" \n"));
+  ASSERT_TRUE(formula.starts_with("=")) << "no formula in the README: " << formula;
+  const Bytes saved = listFixture("three_columns_u8.txt");
+  std::istringstream rows(std::string(saved.begin(), saved.end()));
+  std::string row, list;
+  std::getline(rows, row);  // the heading
+  int rowsMade = 0;
+  while (std::getline(rows, row)) {
+    if (row.empty()) continue;
+    const std::vector<std::string> cells = sheetCells(row, ',');
+    ASSERT_EQ(cells.size(), 4u) << row;
+    std::string made;
+    for (const std::string& term : sheetCells(formula.substr(1), '&')) {
+      const bool cell = term.size() == 2 && term[0] >= 'A' && term[0] <= 'C' && term[1] == '2';
+      made += cell ? cells[size_t(term[0] - 'A')] : term;  // a text in quotes without them, as a cell's
+    }
+    EXPECT_EQ(made, cells[3]) << "the README's formula " << formula << " on " << row;
+    list += sheetLine({cells[0], cells[1], cells[2], made}, ',') + "\r\n";
+    ++rowsMade;
+  }
+  ASSERT_EQ(rowsMade, 6);
+  writeBytes(nameText(), Bytes(list.begin(), list.end()));
+  w.host.type("\r");
+  const records::ImportCount n = record_screens::NAMEIMPORT0();
+  EXPECT_EQ(n.taken, 5) << "all but the line of 𠮷田";
+  const int64_t thirdOfClass2 = 300 + 100;
+  EXPECT_EQ(nameAt(thirdOfClass2 + 1), (records::NameRecord{"やまだ はなこ" + std::string(5, ' '), 30}));
+  EXPECT_EQ(nameAt(thirdOfClass2 + 3), (records::NameRecord{"田中,太郎" + std::string(9, ' '), 0}));
+}
+
 // The README's year's end followed as it is written, at the records menu's keys: the names written
 // out (3 3 2), the list edited in LibreOffice Calc as its steps say (opened with "=" as separator and
-// the names' column as text, 10000 added to the keys, the sixth grade's rows deleted, saved as UTF-8
-// text with "=": the bytes Calc wrote), every unit's records cleared (3 2 3), the names cleared
+// the names' column as text, the number they give added to the keys, the sixth grade's rows deleted,
+// saved as UTF-8 text with "=", each value as the README's text gives it; what they give is the list
+// Calc wrote following them), every unit's records cleared (3 2 3), the names cleared
 // (3 3 3), the list read in (3 3 1). Each class has the names of the class a grade below, the records
 // are in RFnBack, last year's names in nameBack.RF.
 class YearsEnd : public MenuTest {
@@ -807,6 +903,46 @@ protected:
     setPassword(records::session().RECORDS_FOLDER, "qx");
   }
 };
+
+// The list written out, edited as the README's steps in Calc say with the values they give: opened
+// with the separator they type, the number they type added to every key under the heading, the rows
+// from the key they name on deleted, saved as UTF-8 with the separator they type.
+Bytes editedAsTheReadmeSays(const Bytes& exported) {
+  const std::string steps = "**The year's end";
+  const std::string opened = readmeValue("Other and\n      type `", "` beside it", steps);
+  const std::string added = readmeValue("2. Type `", "` into a free cell", steps);
+  const std::string cut = readmeValue("Delete the rows whose key is ", " or more", steps);
+  const std::string saved = readmeValue("Field delimiter `", "` (type it)", steps);
+  const auto number = [](const std::string& s) {
+    return !s.empty() && s.size() < 9 && std::all_of(s.begin(), s.end(), ::isdigit);
+  };
+  EXPECT_EQ(opened.size(), 1u) << "the separator the README opens the list with: " << opened;
+  EXPECT_EQ(saved.size(), 1u) << "the separator the README saves the list with: " << saved;
+  EXPECT_TRUE(number(added)) << "the number the README adds: " << added;
+  EXPECT_TRUE(number(cut)) << "the first key the README deletes: " << cut;
+  if (opened.size() != 1 || saved.size() != 1 || !number(added) || !number(cut)) return exported;
+  std::istringstream lines(rt::fromCp932(std::string(exported.begin(), exported.end())));
+  std::vector<std::vector<std::string>> sheet;
+  size_t columns = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.empty()) continue;
+    sheet.push_back(sheetCells(line, opened[0]));
+    columns = std::max(columns, sheet.back().size());
+  }
+  std::string text;
+  for (size_t row = 0; row < sheet.size(); ++row) {
+    std::vector<std::string>& cells = sheet[row];
+    if (row > 0) {  // under the heading
+      const long key = std::stol(cells[0]) + std::stol(added);
+      if (key >= std::stol(cut)) continue;
+      cells[0] = std::to_string(key);
+    }
+    cells.resize(columns);
+    text += sheetLine(cells, saved[0]) + "\n";
+  }
+  return Bytes(text.begin(), text.end());
+}
 
 TEST_F(YearsEnd, TheReadmesStepsMoveEveryPupilAGradeUp) {
   const Bytes before = yearEndNames();
@@ -820,7 +956,7 @@ TEST_F(YearsEnd, TheReadmesStepsMoveEveryPupilAGradeUp) {
   const std::vector<Step> steps = {
       {"q"}, {"x"},                                 // the password
       {"3"}, {"3"}, {"2"}, {"5\r"}, {"x"},          // 1. the names written out
-      {"3", [this] { writeBytes(qx() / "name.txt", listFixture("year_eq_text.txt")); }},  // 2. Calc
+      {"3", [this] { writeBytes(qx() / "name.txt", editedAsTheReadmeSays(readBytes(qx() / "name.txt"))); }},  // 2.
       {"2"}, {"3"}, {"5"}, {"x"},                   // 3. every unit's records cleared
       {"3"}, {"3"}, {"3"}, {"5"}, {"x"},            // 4. the names cleared
       {"3"}, {"3"}, {"1"}, {"5\r"}, {"x"},          // 5. the list read in
@@ -837,6 +973,8 @@ TEST_F(YearsEnd, TheReadmesStepsMoveEveryPupilAGradeUp) {
   w.host.setResponder({});
   EXPECT_EQ(next, steps.size()) << "the menu ended before every step";
   EXPECT_EQ(exported, listFixture("exported.txt")) << "the list written out is not the one Calc opened";
+  EXPECT_EQ(editedAsTheReadmeSays(exported), listFixture("year_eq_text.txt"))
+      << "the README's steps give another list than Calc wrote following them";
   Bytes want(300 * 20);
   const Bytes blank = records::blankNameRecord();
   for (int64_t r = 1; r <= 300; ++r) {

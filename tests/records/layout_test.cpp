@@ -311,6 +311,8 @@ TEST(NameList, ItemsAreTakenIgnoredOrSkipped) {
       {"40106=\"a=b\"=", V::Taken, 156, "a=b", 0},
       {"40107=よし==", V::Taken, 157, "よし", 0},
       {"40108=\"よし", V::Taken, 158, "\"よし", 0},
+      {"40101=\"青木,はると\"=", V::Taken, 151, "青木,はると", 0},
+      {"40101= \"青木,はると\"", V::Taken, 151, "青木,はると", 0},
       // Column heads, and a heading a spreadsheet filled out with "=".
       {"年組番=名前", V::Ignored, 0, "", 0},
       {"\"年組番 名前(８字)+延長時間(半角)\"=", V::Ignored, 0, "", 0},
@@ -343,6 +345,10 @@ TEST(NameList, ALineGivesItsItemsAsASpreadsheetWroteItsCells) {
       {"\"30101=青木\"=", {"30101=青木"}},
       {"\"40104\"=", {"\"40104\"="}},
       {"10103,すずき,30", {"10103", "すずき", "30"}},
+      // A name in quotes after "=" holds its commas, the sheet's empty third column after it or not.
+      {"40101=\"青木,はると\"=", {"40101=\"青木,はると\"="}},
+      {"40101=\"青木,はると\",40102=\"森\"", {"40101=\"青木,はると\"", "40102=\"森\""}},
+      {"40101= \"青木,はると\",", {"40101= \"青木,はると\""}},
       {"", {""}},
   };
   for (const auto& [line, items] : cases) EXPECT_EQ(nameListItems(line), items) << line;
