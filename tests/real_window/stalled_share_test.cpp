@@ -31,6 +31,7 @@
 #include "record_screens/password_set.h"
 #include "records/layout.h"
 #include "window_person.h"
+#include "support/stalled_share.h"
 
 namespace sora::test {
 namespace {
@@ -39,32 +40,8 @@ using Clock = std::chrono::steady_clock;
 using platform::files::CallHoldForTests;
 using platform::files::CallKind;
 
-// Far past any stall below: a program that blocks in the call itself goes on after it.
-constexpr std::chrono::seconds kLongestStall{20};
-
 const std::string kWaiting = std::string(record_screens::kWaitingForRecords);
 const std::string kNotRecorded = std::string(record_screens::kRunNotRecorded);
-
-bool lockedAnywhere(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-  ::close(fd);
-  return locked;
-}
-
-// Whether every work whose call came back late has ended, waited for as long as such a call takes.
-bool workEnded() {
-  const auto until = Clock::now() + kLongestStall;
-  while (platform::files::FilesWork::unfinished() > 0) {
-    if (Clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
 
 class StalledShare : public RealWindowSchool {
  protected:

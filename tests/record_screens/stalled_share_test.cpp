@@ -31,6 +31,7 @@
 #include "records/namefile.h"
 #include "records/unitrecord.h"
 #include "screens_fixture.h"
+#include "support/stalled_share.h"
 
 namespace sora::test {
 namespace {
@@ -44,32 +45,6 @@ const std::string kWaiting = "  " + std::string(record_screens::kWaitingForRecor
 const std::string kGiveUp = "  " + std::string(record_screens::kHowToGiveUp);
 const std::string kNotRead(record_screens::kRecordsNotRead);
 const std::string kEscKey = platform::key::kEscStr;
-
-// Far past any moment below: a screen that blocks in the call itself goes on only after it.
-constexpr std::chrono::seconds kLongestStall{20};
-
-// Whether every work whose call came back after its give-up has ended, waited for as long as a hung
-// call might take to come back on a busy machine.
-bool worksEnded() {
-  const auto until = std::chrono::steady_clock::now() + kLongestStall;
-  while (FilesWork::unfinished() > 0) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
-// Whether any lock of any program stands on the file.
-bool lockedAnywhere(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-  ::close(fd);
-  return locked;
-}
 
 // A teacher's way to a screen from the class screen (the lesson's "+-", the password "qx"), and the
 // call of its file work that blocks: its kind, on the file that ends so. Or a screen of the drills'
@@ -183,7 +158,7 @@ TEST_P(StalledScreens, TheRowsStandWithinASecondEscGoesBackAndTheLateCallChanges
   heldAtTheEnd = stall && stall->holding();
   ASSERT_TRUE(stall.has_value());
   stall->release();
-  ASSERT_TRUE(worksEnded());
+  ASSERT_TRUE(workEnded());
 
   EXPECT_TRUE(keys.empty()) << "keys left: the screen ended early";
   ASSERT_TRUE(rowsAt) << "the rows never stood";

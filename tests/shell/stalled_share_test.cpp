@@ -25,6 +25,7 @@
 #include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
+#include "support/stalled_share.h"
 #include "support/waits.h"
 #include "visit_fixture.h"
 
@@ -37,32 +38,6 @@ using platform::files::FilesWork;
 using records::UnitRecord;
 
 const std::string kWaiting = std::string(record_screens::kWaitingForRecords);
-
-// Far past any stall below: a program that blocks in the call itself goes on after it, and fails.
-constexpr std::chrono::seconds kLongestStall{20};
-
-// Whether the work whose call came back after its give-up has ended, waited for as long as a hung
-// call might take to come back on a busy machine.
-bool workEnded() {
-  const auto until = std::chrono::steady_clock::now() + kLongestStall;
-  while (FilesWork::unfinished() > 0) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
-
-// Whether any lock of any program stands on the file.
-bool lockedAnywhere(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-  ::close(fd);
-  return locked;
-}
 
 struct Stall {
   const char* name;

@@ -503,6 +503,18 @@ void holdIfPicked(files::CallKind kind, const char* path, int fd) {
   hold->changed.notify_all();
 }
 
+// What statx told of a file as a struct stat: its identity, type, owner, mode and length (the times
+// are the caller's to take where it asked for them).
+void asStat(const struct statx& sx, struct stat* st) {
+  *st = {};
+  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  st->st_ino = sx.stx_ino;
+  st->st_mode = sx.stx_mode;
+  st->st_nlink = sx.stx_nlink;
+  st->st_uid = sx.stx_uid;
+  st->st_gid = sx.stx_gid;
+  st->st_size = off_t(sx.stx_size);
+}
 }  // namespace
 
 namespace fscall {
@@ -607,14 +619,7 @@ int lstatFromServer(const char* path, struct statx* st) {
 int freshStatus(const char* path, struct stat* st) {
   struct statx sx {};
   if (lstatFromServer(path, &sx) != 0) return -1;
-  *st = {};
-  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-  st->st_ino = sx.stx_ino;
-  st->st_mode = sx.stx_mode;
-  st->st_nlink = sx.stx_nlink;
-  st->st_uid = sx.stx_uid;
-  st->st_gid = sx.stx_gid;
-  st->st_size = off_t(sx.stx_size);
+  asStat(sx, st);
   st->st_atim = {sx.stx_atime.tv_sec, long(sx.stx_atime.tv_nsec)};
   st->st_mtim = {sx.stx_mtime.tv_sec, long(sx.stx_mtime.tv_nsec)};
   st->st_ctim = {sx.stx_ctime.tv_sec, long(sx.stx_ctime.tv_nsec)};
@@ -628,14 +633,7 @@ int cachedStatus(int fd, struct stat* st) {
   struct statx sx {};
   if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_MODE | STATX_INO | STATX_NLINK | STATX_UID | STATX_GID | STATX_SIZE, &sx) != 0)
     return -1;
-  *st = {};
-  st->st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-  st->st_ino = sx.stx_ino;
-  st->st_mode = sx.stx_mode;
-  st->st_nlink = sx.stx_nlink;
-  st->st_uid = sx.stx_uid;
-  st->st_gid = sx.stx_gid;
-  st->st_size = off_t(sx.stx_size);
+  asStat(sx, st);
   return 0;
 }
 int setLock(int fd, int command, struct flock* lock) {
