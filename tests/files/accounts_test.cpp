@@ -85,12 +85,6 @@ protected:
 // Pupil A makes each thing; pupil B then writes it (a folder: makes a file in it).
 TEST_P(MadeForEveryAccount, WhatOnePupilMadeAnotherWrites) {
   if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to run the accounts' processes";
-  const auto as = [](const Account& a, std::function<void()> play) {
-    return [a, play] {
-      if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
-      play();
-    };
-  };
   for (const Made& m : everythingMade()) {
     SCOPED_TRACE(m.name);
     ASSERT_EQ(together({as(kPupilA, m.make)}), std::vector<std::string>{"done"});

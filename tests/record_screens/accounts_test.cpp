@@ -115,12 +115,6 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
   if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to run the accounts' processes";
   session().CUR_UNIT_CODE = "JYOU31";
   session().CUR_UNIT_TITLE = "かけ算 ３年生";
-  const auto as = [](const Account& a, std::function<void()> play) {
-    return [a, play] {
-      if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
-      play();
-    };
-  };
   // The teacher sets the password first, as the README's steps go.
   EXPECT_EQ(together({as(kTeacher, [] { records::setRecordsPassword("c:\\QX", "qx"); })}),
             std::vector<std::string>{"done"});
@@ -169,12 +163,6 @@ TEST_F(SharedByAccounts, PupilsAndTheTeacherReadAndWriteWhatEachOtherMade) {
 // nothing while the teacher's open the menu.
 TEST_F(SharedByAccounts, APupilsAccountNeverReplacesTheTeachersPassword) {
   if (!canActAsAccounts()) GTEST_FAIL() << "needs root, to run the accounts' processes";
-  const auto as = [](const Account& a, std::function<void()> play) {
-    return [a, play] {
-      if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
-      play();
-    };
-  };
   EXPECT_EQ(together({as(kTeacher, [] { records::setRecordsPassword("c:\\QX", "qx"); })}),
             std::vector<std::string>{"done"});
   const fs::path mine = qx().parent_path() / "mine";

@@ -38,13 +38,6 @@ records::RunBooking passOf(int pupil) {
   return run;
 }
 
-std::function<void()> as(const Account& a, std::function<void()> play) {
-  return [a, play] {
-    if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
-    play();
-  };
-}
-
 class BookedByAccounts : public TempDrive {
 protected:
   void SetUp() override {

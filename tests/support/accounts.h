@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ inline bool becomeAccount(const Account& a) {
   if (::setgroups(1, groups) != 0 || ::setgid(gid_t(a.uid)) != 0 || ::setuid(a.uid) != 0) return false;
   ::umask(022);
   return ::geteuid() == a.uid;
+}
+
+// A play of a child process (`together`) that becomes the account first and then plays.
+inline std::function<void()> as(const Account& a, std::function<void()> play) {
+  return [a, play] {
+    if (!becomeAccount(a)) throw std::runtime_error(std::string("cannot become ") + a.name);
+    play();
+  };
 }
 
 // While it lives, this process acts as the account (its effective user and groups; Debian's umask),
