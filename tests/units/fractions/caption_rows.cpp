@@ -140,6 +140,38 @@ std::vector<Help> bunjj61(int caption, std::vector<HelpCell> first) {
   return joined({kBunjj61Guide, marks, fieldsAt(1, first, caption >= 7 ? std::vector<int>{7, 6, 2} : k7), chain, third});
 }
 
+// The multiplication and the division units' entries through the editor, on the upper work line
+// (rows 5 to 7) or the lower (9 to 11): the digits typed at their fields in 7 at every try, the
+// cursor mark under the field in hand dotted in 14 at each entry (at the fields of the line, or
+// along the mixed number's bar that layout 2 draws again in 14 on a move). The single fraction
+// stands on the lower line, numerator over denominator at column 6 (three digits), the mixed number
+// after it with its whole part at (4,10) over the numerator (8,9) and denominator (8,11).
+struct Entry {
+  int step;
+  std::vector<HelpCell> fields;
+  int span = 4;
+};
+const std::vector<HelpCell> kSingle = {{6, 9}, {6, 11}};
+const std::vector<HelpCell> kMixed = {{4, 10}, {8, 9}, {8, 11}};
+const std::vector<HelpCell> kBunjyou6Chain = {{5, 5}, {5, 7}, {12, 5}, {12, 7}, {19, 5}, {19, 7}};
+const std::vector<HelpCell> kBunjyo6Chain = {{4, 5}, {4, 7}, {11, 5}, {11, 7}, {18, 5}, {18, 7}};
+std::vector<Help> editorEntries(std::vector<Entry> entries) {
+  std::vector<Help> all = kBunjj61Guide;
+  for (const Entry& entry : entries) {
+    const bool lower = entry.fields.front().row >= 9;
+    all.push_back(picture(At::EveryTry, 14, {64, lower ? 330 : 198, 344, lower ? 396 : 264}, entry.step));
+    for (const Help& h : fieldsAt(entry.step, entry.fields, k7, entry.span)) all.push_back(h);
+  }
+  return all;
+}
+// The same, the question closed by the whole number: "＝" at (1,9) written again at each of its
+// tries, the number typed at (5,9), both in the colour of the try.
+std::vector<Help> wholeAfter(std::vector<Entry> entries, int step) {
+  std::vector<Help> all = editorEntries(std::move(entries));
+  all.push_back(drawn(At::EveryTry, "＝", {1, 9}, kTryColor, step));
+  return all;
+}
+
 const SubjectRows kRows{
     // BUNSU6 pauses 0.4 s after every question (a TIMER0 that no key cuts short here), and its
     // conversion redraw waits 0.4 s after each of its two clicks.
@@ -380,23 +412,26 @@ const SubjectRows kRows{
             {"BUNSU51", 6, joined({{{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
             {"BUNSU51", 7, joined({{{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
             {"BUNSU51", 8, joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}, bunsu51Lines(32, 256, 532, 16, {11, 13, 7}, 8, 1)})},
-            // The editor units' key guide; "＝" written again at each try of a whole-number step.
-            {"BUNJYOU6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 2}}},
-            {"BUNJYO6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJYO6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            // The editor units: the key guide, each entry's fields and cursor marks at their cells,
+            // the closing step the first level's question reaches (a mixed number, or a whole number
+            // with "＝" written again at each try); captions 2 and 4 type the improper numerator in
+            // 7, then in the colour of the last "もういちど" (6, 2).
+            {"BUNJYOU6", 1, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 2, editorEntries({{2, {{5, 9}, {12, 9}, {9, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYOU6", 3, editorEntries({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYOU6", 4, editorEntries({{2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYOU6", 5, editorEntries({{1, {{7, 5}, {15, 5}}}, {2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), k7},
+            {"BUNJYOU6", 6, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 7, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 8, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 1, editorEntries({{1, {{8, 5}, {5, 7}, {12, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 2, editorEntries({{2, {{8, 9}, {5, 11}, {12, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYO6", 3, editorEntries({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 4, editorEntries({{2, {{5, 9}, {5, 11}, {13, 9}, {13, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYO6", 5, editorEntries({{1, {{6, 5}, {16, 5}}}, {2, {{5, 9}, {5, 11}, {13, 9}, {13, 11}}}, {3, kSingle, 6}}), k7},
+            {"BUNJYO6", 6, wholeAfter({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}}, 2), k7},
+            {"BUNJYO6", 7, wholeAfter({{1, kBunjyo6Chain}, {2, kSingle, 6}}, 3), k7},
+            {"BUNJYO6", 8, editorEntries({{1, kBunjyo6Chain}, {2, kSingle, 6}, {3, kMixed}}), k7},
             {"BUNJJ61", 1, bunjj61(1, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
             {"BUNJJ61", 2, bunjj61(2, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
             {"BUNJJ61", 3, bunjj61(3, {{12, 5}, {12, 7}}), {7, 7, 7}},
