@@ -96,7 +96,6 @@ const Pending kHelpAtCellsPending = {
     "IKUTU1",
     // division
     // fractions
-    "BUNSU42",
     // decimals
     "SYOSU52",
     // measurement

@@ -121,6 +121,37 @@ std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
   return help;
 }
 
+// BUNSU42's mixed number, one digit a field in the colour of the try: the whole part at (26,2) before
+// the numerator (29,1) over the denominator (29,3); one row lower and one column further left in
+// captions 7 and 8 (`shift` 1). The whole part is asked only where the answer has one: in every
+// question that the first level's plays of captions 3 and 4 miss, in some of captions 7 and 8.
+std::vector<Help> mixedTyped(int shift) {
+  const auto at = [shift](int col, int row) { return HelpCell{col - shift, row + shift}; };
+  const Help whole = drawnMatching(At::EveryTry, "[0-9]", at(26, 2), 1, {kTryColor});
+  return {shift == 0 ? whole : whole.mayBeDrawn(),
+          drawnMatching(At::EveryTry, "[0-9]", at(29, 1), 1, {kTryColor}),
+          drawnMatching(At::EveryTry, "[0-9]", at(29, 3), 1, {kTryColor})};
+}
+// Its outlines of a try in the miss colours; a third try where the first level's question leaves
+// no third wrong value (a cup or tape of two parts) or never asks one (the decimal of caption 6) is
+// held where it comes.
+std::vector<Help> missOutlines(HelpBox first, int apart, bool thirdMayLack, int step = 0) {
+  const HelpBox second{first.x1 + apart, first.y1, first.x2 + apart, first.y2};
+  const HelpBox third{first.x1 + 2 * apart, first.y1, first.x2 + 2 * apart, first.y2};
+  const Help last = picture(At::ThirdTry, 5, third, step);
+  return {picture(At::FirstTry, 11, first, step), picture(At::SecondTry, 13, second, step), thirdMayLack ? last.mayBeDrawn() : last};
+}
+
+// BUNSU42 caption 6's decimal, tried once at the first level, after the arrow's miss: its triangle
+// filled in 1 at the typed value, outlined in the miss colour.
+std::vector<Help> bunsu42Decimal() {
+  std::vector<Help> helps = missOutlines({72, 300, 639, 324}, 0, true, 2);
+  helps[0] = helps[0].mayBeDrawn();
+  helps.push_back(picture(At::EveryTry, 1, {72, 300, 639, 324}, 2));
+  helps.insert(helps.begin(), {At::Screen, "小 数 で は "});
+  return helps;
+}
+
 // BUNJJ61: the key guide; the cursor mark under the field in hand (colour 11, on the two work lines)
 // at each editor entry; the digits typed at their fields: the first entry on the upper line in 7 at
 // every try (captions 7 and 8: 7, then the colour of the last message, 6 and 2), each later entry on
@@ -393,17 +424,37 @@ const SubjectRows kRows{
              8,
              {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
               picture(At::FirstTry, 11, {70, 316, 639, 336}), picture(At::SecondTry, 13, {70, 316, 639, 336})}},
-            // BUNSU42: "もう一度" and the number typed with its "番" (5); the arrow (6).
-            {"BUNSU42", 1, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
-            {"BUNSU42", 2, {{At::Screen, "ｍに"}, {At::Screen, "( ← )"}}},
-            {"BUNSU42", 3, {{At::Screen, "何分の 何"}}},
-            {"BUNSU42", 4, {{At::Screen, "何分の 何"}}},
+            // BUNSU42: each try drawn back in the miss colour (11, 13, 5 after 0, 1, 2 misses): the
+            // typed count's outline beside the cup, 3 px further right at each miss (1), the typed
+            // tape's outline (2), the sum's bar (7) or the difference's from the end of the bar taken away (8); the
+            // cup's water and the tape's parts as the keys leave them; the mixed number typed in the
+            // colour of the try, its whole part (where there is one) before the numerator over the
+            // denominator (3, 4, 7, 8); "もう一度" in 6, then 2, and the number typed with its "番"
+            // (5); the arrow under its position, the small triangle outlined at it, back at 0 where a
+            // give-up leaves it, then the decimal's triangle filled in 1 (6).
+            {"BUNSU42",
+             1,
+             joined({{{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, picture(At::EveryTry, kAnyColor, {440, 140, 599, 395}).mayBeDrawn()},
+                     missOutlines({400, 156, 420, 396}, 3, true)})},
+            {"BUNSU42",
+             2,
+             joined({{{At::Screen, "ｍに"}, {At::Screen, "( ← )"}, picture(At::EveryTry, kAnyColor, {16, 280, 416, 320}).mayBeDrawn()},
+                     missOutlines({16, 279, 416, 321}, 0, true)})},
+            {"BUNSU42", 3, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
+            {"BUNSU42", 4, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
             {"BUNSU42",
              5,
-             {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, {At::FirstTry, "もう一度"}, {At::FirstTry, "{typed} 番"}, {At::SecondTry, "もう一度"}, {At::SecondTry, "{typed} 番"}}},
-            {"BUNSU42", 6, {{At::Screen, "小 数 で は "}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
-            {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
-            {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
+             {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, drawn(At::FirstTry, "もう一度", {30, 0}, 6),
+              drawn(At::SecondTry, "もう一度", {30, 0}, 2), drawn(At::EveryTry, "番", {27, 3}, kTryColor)}},
+            {"BUNSU42", 6, arrowTries(bunsu42Decimal(), 1)},
+            {"BUNSU42",
+             7,
+             joined({{{At::Screen, "0     1     2     3     4     5     6"}}, mixedTyped(1),
+                     missOutlines({16, 330, 616, 370}, 0, false)})},
+            {"BUNSU42",
+             8,
+             joined({{{At::Screen, "0     1     2     3     4     5     6"}}, mixedTyped(1),
+                     missOutlines({16, 350, 639, 370}, 0, false)})},
             {"BUNSU51", 1, joined({{{At::Screen, "割り算では"}}, bunsu51Keys({28, 2}, {33, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5})}), kBunsu51Keys},
             {"BUNSU51", 2, joined({{{At::Screen, "分数では"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
             {"BUNSU51", 3, joined({{{At::Screen, "を 分数にすると"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
