@@ -96,7 +96,6 @@ const Pending kHelpAtCellsPending = {
     "IKUTU1",
     // division
     // fractions
-    "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
     "SYOSU52",
     // measurement

@@ -121,6 +121,37 @@ std::vector<Help> arrowTries(std::vector<Help> help, int step = 0) {
   return help;
 }
 
+// BUNSU42's mixed number, one digit a field in the colour of the try: the whole part at (26,2) before
+// the numerator (29,1) over the denominator (29,3); one row lower and one column further left in
+// captions 7 and 8 (`shift` 1). The whole part is asked only where the answer has one: in every
+// question that the first level's plays of captions 3 and 4 miss, in some of captions 7 and 8.
+std::vector<Help> mixedTyped(int shift) {
+  const auto at = [shift](int col, int row) { return HelpCell{col - shift, row + shift}; };
+  const Help whole = drawnMatching(At::EveryTry, "[0-9]", at(26, 2), 1, {kTryColor});
+  return {shift == 0 ? whole : whole.mayBeDrawn(),
+          drawnMatching(At::EveryTry, "[0-9]", at(29, 1), 1, {kTryColor}),
+          drawnMatching(At::EveryTry, "[0-9]", at(29, 3), 1, {kTryColor})};
+}
+// Its outlines of a try in the miss colours; a third try where the first level's question leaves
+// no third wrong value (a cup or tape of two parts) or never asks one (the decimal of caption 6) is
+// held where it comes.
+std::vector<Help> missOutlines(HelpBox first, int apart, bool thirdMayLack, int step = 0) {
+  const HelpBox second{first.x1 + apart, first.y1, first.x2 + apart, first.y2};
+  const HelpBox third{first.x1 + 2 * apart, first.y1, first.x2 + 2 * apart, first.y2};
+  const Help last = picture(At::ThirdTry, 5, third, step);
+  return {picture(At::FirstTry, 11, first, step), picture(At::SecondTry, 13, second, step), thirdMayLack ? last.mayBeDrawn() : last};
+}
+
+// BUNSU42 caption 6's decimal, tried once at the first level, after the arrow's miss: its triangle
+// filled in 1 at the typed value, outlined in the miss colour.
+std::vector<Help> bunsu42Decimal() {
+  std::vector<Help> helps = missOutlines({72, 300, 639, 324}, 0, true, 2);
+  helps[0] = helps[0].mayBeDrawn();
+  helps.push_back(picture(At::EveryTry, 1, {72, 300, 639, 324}, 2));
+  helps.insert(helps.begin(), {At::Screen, "小 数 で は "});
+  return helps;
+}
+
 // BUNJJ61: the key guide; the cursor mark under the field in hand (colour 11, on the two work lines)
 // at each editor entry; the digits typed at their fields: the first entry on the upper line in 7 at
 // every try (captions 7 and 8: 7, then the colour of the last message, 6 and 2), each later entry on
@@ -138,6 +169,38 @@ std::vector<Help> bunjj61(int caption, std::vector<HelpCell> first) {
   const std::vector<Help> third = wholeThird ? joined({fieldsAt(3, {{5, 10}}, k7, 6), {drawn(At::EveryTry, "＝", {0, 10}, 7, 3)}})
                                              : fieldsAt(3, {{5, 9}, {5, 11}}, k7, 6);
   return joined({kBunjj61Guide, marks, fieldsAt(1, first, caption >= 7 ? std::vector<int>{7, 6, 2} : k7), chain, third});
+}
+
+// The multiplication and the division units' entries through the editor, on the upper work line
+// (rows 5 to 7) or the lower (9 to 11): the digits typed at their fields in 7 at every try, the
+// cursor mark under the field in hand dotted in 14 at each entry (at the fields of the line, or
+// along the mixed number's bar that layout 2 draws again in 14 on a move). The single fraction
+// stands on the lower line, numerator over denominator at column 6 (three digits), the mixed number
+// after it with its whole part at (4,10) over the numerator (8,9) and denominator (8,11).
+struct Entry {
+  int step;
+  std::vector<HelpCell> fields;
+  int span = 4;
+};
+const std::vector<HelpCell> kSingle = {{6, 9}, {6, 11}};
+const std::vector<HelpCell> kMixed = {{4, 10}, {8, 9}, {8, 11}};
+const std::vector<HelpCell> kBunjyou6Chain = {{5, 5}, {5, 7}, {12, 5}, {12, 7}, {19, 5}, {19, 7}};
+const std::vector<HelpCell> kBunjyo6Chain = {{4, 5}, {4, 7}, {11, 5}, {11, 7}, {18, 5}, {18, 7}};
+std::vector<Help> editorEntries(std::vector<Entry> entries) {
+  std::vector<Help> all = kBunjj61Guide;
+  for (const Entry& entry : entries) {
+    const bool lower = entry.fields.front().row >= 9;
+    all.push_back(picture(At::EveryTry, 14, {64, lower ? 330 : 198, 344, lower ? 396 : 264}, entry.step));
+    for (const Help& h : fieldsAt(entry.step, entry.fields, k7, entry.span)) all.push_back(h);
+  }
+  return all;
+}
+// The same, the question closed by the whole number: "＝" at (1,9) written again at each of its
+// tries, the number typed at (5,9), both in the colour of the try.
+std::vector<Help> wholeAfter(std::vector<Entry> entries, int step) {
+  std::vector<Help> all = editorEntries(std::move(entries));
+  all.push_back(drawn(At::EveryTry, "＝", {1, 9}, kTryColor, step));
+  return all;
 }
 
 const SubjectRows kRows{
@@ -361,17 +424,37 @@ const SubjectRows kRows{
              8,
              {{At::Screen, "(数→   ,   :なおし)"}, drawnMatching(At::EveryTry, "[0-9]", {27, 3}, 1, {kTryColor}),
               picture(At::FirstTry, 11, {70, 316, 639, 336}), picture(At::SecondTry, 13, {70, 316, 639, 336})}},
-            // BUNSU42: "もう一度" and the number typed with its "番" (5); the arrow (6).
-            {"BUNSU42", 1, {{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}}},
-            {"BUNSU42", 2, {{At::Screen, "ｍに"}, {At::Screen, "( ← )"}}},
-            {"BUNSU42", 3, {{At::Screen, "何分の 何"}}},
-            {"BUNSU42", 4, {{At::Screen, "何分の 何"}}},
+            // BUNSU42: each try drawn back in the miss colour (11, 13, 5 after 0, 1, 2 misses): the
+            // typed count's outline beside the cup, 3 px further right at each miss (1), the typed
+            // tape's outline (2), the sum's bar (7) or the difference's from the end of the bar taken away (8); the
+            // cup's water and the tape's parts as the keys leave them; the mixed number typed in the
+            // colour of the try, its whole part (where there is one) before the numerator over the
+            // denominator (3, 4, 7, 8); "もう一度" in 6, then 2, and the number typed with its "番"
+            // (5); the arrow under its position, the small triangle outlined at it, back at 0 where a
+            // give-up leaves it, then the decimal's triangle filled in 1 (6).
+            {"BUNSU42",
+             1,
+             joined({{{At::Screen, "キーで"}, {At::Screen, "(きまったら    )"}, picture(At::EveryTry, kAnyColor, {440, 140, 599, 395}).mayBeDrawn()},
+                     missOutlines({400, 156, 420, 396}, 3, true)})},
+            {"BUNSU42",
+             2,
+             joined({{{At::Screen, "ｍに"}, {At::Screen, "( ← )"}, picture(At::EveryTry, kAnyColor, {16, 280, 416, 320}).mayBeDrawn()},
+                     missOutlines({16, 279, 416, 321}, 0, true)})},
+            {"BUNSU42", 3, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
+            {"BUNSU42", 4, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
             {"BUNSU42",
              5,
-             {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, {At::FirstTry, "もう一度"}, {At::FirstTry, "{typed} 番"}, {At::SecondTry, "もう一度"}, {At::SecondTry, "{typed} 番"}}},
-            {"BUNSU42", 6, {{At::Screen, "小 数 で は "}, {At::FirstTry, "↑", 1}, {At::SecondTry, "↑", 1}}},
-            {"BUNSU42", 7, {{At::Screen, "0     1     2     3     4     5     6"}}},
-            {"BUNSU42", 8, {{At::Screen, "0     1     2     3     4     5     6"}}},
+             {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, drawn(At::FirstTry, "もう一度", {30, 0}, 6),
+              drawn(At::SecondTry, "もう一度", {30, 0}, 2), drawn(At::EveryTry, "番", {27, 3}, kTryColor)}},
+            {"BUNSU42", 6, arrowTries(bunsu42Decimal(), 1)},
+            {"BUNSU42",
+             7,
+             joined({{{At::Screen, "0     1     2     3     4     5     6"}}, mixedTyped(1),
+                     missOutlines({16, 330, 616, 370}, 0, false)})},
+            {"BUNSU42",
+             8,
+             joined({{{At::Screen, "0     1     2     3     4     5     6"}}, mixedTyped(1),
+                     missOutlines({16, 350, 639, 370}, 0, false)})},
             {"BUNSU51", 1, joined({{{At::Screen, "割り算では"}}, bunsu51Keys({28, 2}, {33, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5})}), kBunsu51Keys},
             {"BUNSU51", 2, joined({{{At::Screen, "分数では"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
             {"BUNSU51", 3, joined({{{At::Screen, "を 分数にすると"}}, bunsu51Keys({28, 2}, {35, 2}), bunsu51Lines(64, 212, 639, 4, {11, 13, 5}), kTypedAtRight}), kBunsu51Keys},
@@ -380,23 +463,26 @@ const SubjectRows kRows{
             {"BUNSU51", 6, joined({{{At::Screen, "大きさの等しい分数は"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
             {"BUNSU51", 7, joined({{{At::Screen, "約 分 す る と"}, {At::Screen, "(かんたんな分数に)"}}, bunsu51Keys({34, 1}, {34, 3}), bunsu51Lines(32, 270, 639, 16, {11, 13, 7}, 8)}), kBunsu51Keys},
             {"BUNSU51", 8, joined({{{At::Screen, "共通の分母は"}, {At::Screen, "分 子 は"}}, bunsu51Lines(32, 256, 532, 16, {11, 13, 7}, 8, 1)})},
-            // The editor units' key guide; "＝" written again at each try of a whole-number step.
-            {"BUNJYOU6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYOU6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 1, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 2, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 3, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 4, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 5, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
-            {"BUNJYO6", 6, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 2}}},
-            {"BUNJYO6", 7, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}, {At::FirstTry, "＝", 3}}},
-            {"BUNJYO6", 8, {{At::Screen, " で選択"}, {At::Screen, "数値入力"}, {At::Screen, "  で確定"}}},
+            // The editor units: the key guide, each entry's fields and cursor marks at their cells,
+            // the closing step the first level's question reaches (a mixed number, or a whole number
+            // with "＝" written again at each try); captions 2 and 4 type the improper numerator in
+            // 7, then in the colour of the last "もういちど" (6, 2).
+            {"BUNJYOU6", 1, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 2, editorEntries({{2, {{5, 9}, {12, 9}, {9, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYOU6", 3, editorEntries({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYOU6", 4, editorEntries({{2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYOU6", 5, editorEntries({{1, {{7, 5}, {15, 5}}}, {2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), k7},
+            {"BUNJYOU6", 6, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 7, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", 8, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 1, editorEntries({{1, {{8, 5}, {5, 7}, {12, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 2, editorEntries({{2, {{8, 9}, {5, 11}, {12, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYO6", 3, editorEntries({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}, {2, kSingle, 6}}), k7},
+            {"BUNJYO6", 4, editorEntries({{2, {{5, 9}, {5, 11}, {13, 9}, {13, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
+            {"BUNJYO6", 5, editorEntries({{1, {{6, 5}, {16, 5}}}, {2, {{5, 9}, {5, 11}, {13, 9}, {13, 11}}}, {3, kSingle, 6}}), k7},
+            {"BUNJYO6", 6, wholeAfter({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}}, 2), k7},
+            {"BUNJYO6", 7, wholeAfter({{1, kBunjyo6Chain}, {2, kSingle, 6}}, 3), k7},
+            {"BUNJYO6", 8, editorEntries({{1, kBunjyo6Chain}, {2, kSingle, 6}, {3, kMixed}}), k7},
             {"BUNJJ61", 1, bunjj61(1, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
             {"BUNJJ61", 2, bunjj61(2, {{6, 5}, {6, 7}, {14, 5}, {14, 7}}), {7, 7, 7}},
             {"BUNJJ61", 3, bunjj61(3, {{12, 5}, {12, 7}}), {7, 7, 7}},
