@@ -268,13 +268,7 @@ void PrintTo(const Walk& k, std::ostream* os) { *os << k.name; }
 class TeacherWalk : public HeldRecords, public ::testing::WithParamInterface<std::tuple<Walk, Hold>> {
 protected:
   TeacherWalk() {
-    w.pf().setDrawingSize(640, 480);
-    w.pf().setFontSize(32);
-    session().SAVED_FONT_SIZE = 0;
-    setPassword("c:\\QX", "qx");
-    std::filesystem::create_directories(qx() / "REC");
-    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
-    platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう"});
+    openTeachersSchool({"30205=ごろう"});
   }
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "password_set.h"
 #include "platform/files/calls.h"
 #include "platform/recordfile.h"
 #include "record_screens/menu_header.h"
@@ -52,6 +53,18 @@ protected:
     platform::RecordFile names("c:\\QX\\name.RF", records::kNameRecordLength);
     names.growTo(slot(grade, classNo, 50), records::blankNameRecord());
     names.write(slot(grade, classNo, pupil), records::encodeNameRecord(name, static_cast<int16_t>(extra)));
+  }
+
+  // A teacher's school as the teacher's screens meet it: the window at 640×480 in its largest letters,
+  // the password "qx", a line of class 3-2's log and the name list's `names`.
+  void openTeachersSchool(const std::vector<std::string>& names) {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    records::session().SAVED_FONT_SIZE = 0;
+    setPassword("c:\\QX", "qx");
+    std::filesystem::create_directories(qx() / "REC");
+    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
+    platform::files::writeLines("c:\\QX\\name.txt", names);
   }
 
   // Runs a screen; at its i-th wait for a key (from 0) `look(i)` sees the screen, then keys[i] is typed.

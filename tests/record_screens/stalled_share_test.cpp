@@ -71,13 +71,7 @@ protected:
     setName(3, 2, 5, "ごろう");
     platform::RecordFile diag(records::diagnosisFilePath("c:\\QX"), records::kDiagRecordLength);
     diag.write(slot(3, 2, 50), records::encodeDiagRecord(std::string(96, '0'), 0));
-    w.pf().setDrawingSize(640, 480);
-    w.pf().setFontSize(32);
-    session().SAVED_FONT_SIZE = 0;
-    setPassword("c:\\QX", "qx");
-    std::filesystem::create_directories(qx() / "REC");
-    platform::files::writeLines("c:\\QX\\REC\\3N2.txt", {"26/12/13 10:05 3年  2組   45回 120分 / 3年 かけ算"});
-    platform::files::writeLines("c:\\QX\\name.txt", {"30205=ごろう", "30207=ななこ"});
+    openTeachersSchool({"30205=ごろう", "30207=ななこ"});
   }
 
   // Every file of the records folder, byte for byte, by its path there.
