@@ -93,7 +93,6 @@ const Pending kHelpAtCellsPending = {
     // typing
     // grid
     // numbers
-    "IKUTU1",
     // division
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
