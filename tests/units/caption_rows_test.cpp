@@ -88,7 +88,6 @@ const Pending kRangesPending = {
 const Pending kHelpAtCellsPending = {
     // addsub
     // multiplication
-    "JYOU33", "JYOU34",
     // kanji_social
     // typing
     // grid
