@@ -78,6 +78,14 @@ inline Cells cellsOf(const platform::Canvas& s) {
   return cells;
 }
 
+// The rows of the cells as text, a blank for an empty cell (the second cell of a wide one none).
+inline std::vector<std::string> rowsOf(const Cells& cells) {
+  std::vector<std::string> rows(14);
+  for (size_t i = 0; i < cells.chars.size(); ++i)
+    if (!cells.rest[i]) rows[i / 40] += cells.chars[i].empty() ? std::string(" ") : cells.chars[i];
+  return rows;
+}
+
 // A cell a try wrote: its character (the second cell of a wide one none) and colour.
 struct CellDrawn {
   int col = 0, row = 0;
@@ -765,7 +773,8 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         continue;
       }
       bool keyed = false;
-      const std::vector<std::string> standing = alternativesFor(h.text, t.expected, &keyed);
+      const std::vector<std::string> standing =
+          h.computed ? std::vector<std::string>{h.computed(rowsOf(t.after), t.typed, t.expected)} : alternativesFor(h.text, t.expected, &keyed);
       if (keyed && standing.empty()) {
         if (h.namedKeysOnly) {
           --seen;
@@ -777,7 +786,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       std::string want;
       bool found = false, anyReads = false, leftOver = false;
       for (const std::string& alternative : standing) {
-        const std::string expanded = expandHelp(alternative, t.typed, t.expected);
+        const std::string expanded = h.computed ? alternative : expandHelp(alternative, t.typed, t.expected);
         want += (want.empty() ? "" : "\" or \"") + expanded;
         if (expanded.empty()) {
           found = true;  // a help of no characters at this try (no marks for a try of 0)

@@ -84,6 +84,11 @@ inline constexpr int kAnyColor = -3;
 // A colour of its own at each try, first, second and third (the help's `byTry`).
 inline constexpr int kByTry = -4;
 
+// A help's text at a try computed from the question the try answers as the screen shows it once the
+// try is marked (its rows of cells, a blank for an empty one), the try's value and the answer's right
+// one: a live count that the question's own numbers give (the whole less the part typed).
+using HelpText = std::function<std::string(const std::vector<std::string>& shown, const std::string& typed, const std::string& right)>;
+
 // A help: a text, or a picture (no text, a box). A Screen text shows on some screen of the play. A
 // try's text stands, once the try is marked, at its cell in its colour (every character of it), drawn
 // by that try (a text an earlier try left standing is not its help); a
@@ -124,6 +129,9 @@ struct Help {
   bool namedKeysOnly = false;
   // Its colours at the first, the second and the third try, where its colour is kByTry.
   std::vector<int> byTry;
+  // Where set, its text at a try, computed from the question the try answers (fromQuestion); `text`
+  // then names it in the faults.
+  HelpText computed = nullptr;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
@@ -147,6 +155,11 @@ struct Help {
     h.color = kByTry;
     h.byTry = std::move(colors);
     if (h.span > 0) h.colors = {kByTry};
+    return h;
+  }
+  Help fromQuestion(HelpText f) const {
+    Help h = *this;
+    h.computed = std::move(f);
     return h;
   }
   Help forTyped(double lo, double hi) const {

@@ -88,12 +88,10 @@ const Pending kRangesPending = {
 const Pending kHelpAtCellsPending = {
     // addsub
     // multiplication
-    "JYOU33", "JYOU34",
     // kanji_social
     // typing
     // grid
     // numbers
-    "IKUTU1",
     // division
     // fractions
     // decimals

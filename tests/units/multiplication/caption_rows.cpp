@@ -22,6 +22,95 @@ std::string spokenForms(int t, std::string_view forms) {
   return keyed;
 }
 
+// JYOU33's and JYOU34's boxes of a typed value: drawn by every try at answer `step` of its question
+// (0: every answer), in the colours of the question's misses (none, one, two) or one colour at every
+// try, every pixel within their box. Only the first three answers of a question are tried wrong by
+// the plays (the third miss gives the question up): a later answer's box is held where it is drawn.
+Help boxOfTyped(HelpBox box, std::vector<int> colors, int step = 0) {
+  const Help h = colors.size() == 1 ? picture(At::EveryTry, colors.front(), box, step) : picture(At::EveryTry, kByTry, box, step).byTries(colors);
+  return step > 3 ? h.mayBeDrawn() : h;
+}
+// Given up, the boxes of the question's wrong tries go: the picture the tries drew over stands again
+// as it stood before the first (the boxes of the steps already right in it), within the cells kept
+// for the tries' pictures.
+Help picturePutBack(HelpBox room) { return picture(At::GivenUp, kAnyColor, room).mayBeDrawn(); }
+
+// JYOU33: the area from pixel (300,80), 3 pixels a square; the tries' pictures are cut to the cells
+// kept for them, columns 18 to 39 of rows 1 to 13 (a box of a try far too large runs to their edge).
+const HelpBox kAreaRoom{288, 33, 639, 461};
+// Captions 1 and 2: a dotted outline from (300,80), 3t/a wide and 3a high (caption 2 from (299,79),
+// 2 pixels more each way; a at most 8 in caption 1, 80 in 2), in 9, 13, 5.
+const std::vector<int> kDottedByMisses = {9, 13, 5};
+// Captions 3 to 6: solid outlines in 11, 7, 5, rightwards from (300 + 30 b10) while the ones of the
+// multiplier are worked, leftwards from there once its tens are; the reasoning's sums in 3 and its
+// total in 15.
+const std::vector<int> kSolidByMisses = {11, 7, 5};
+const HelpBox kAreaRight{300, 80, 639, 374}, kAreaLeft{288, 80, 510, 374};
+// The reasoning's boxes by its answers: caption 3 (its sums shown by the program) the products alone.
+std::vector<Help> reasoningBoxes(int caption) {
+  if (caption == 3)
+    return {boxOfTyped(kAreaRight, kSolidByMisses, 1), boxOfTyped(kAreaRight, kSolidByMisses, 2),
+            boxOfTyped(kAreaLeft, kSolidByMisses, 3), boxOfTyped(kAreaLeft, kSolidByMisses, 4), picturePutBack(kAreaRoom)};
+  std::vector<Help> help = {boxOfTyped(kAreaRight, kSolidByMisses, 1), boxOfTyped(kAreaRight, kSolidByMisses, 2),
+                            boxOfTyped(kAreaRight, {3}, 3),          boxOfTyped(kAreaLeft, kSolidByMisses, 4),
+                            boxOfTyped(kAreaLeft, kSolidByMisses, 5),  boxOfTyped(kAreaLeft, {3}, 6),
+                            picturePutBack(kAreaRoom)};
+  if (caption == 5) help.push_back(boxOfTyped({300, 80, 639, 374}, {15}, 7));
+  // A sum is typed from its lowest place, and its field says so at every try, where NG0's size word
+  // follows it.
+  for (int step : {3, 6, 7}) {
+    if (step == 7 && caption != 5) continue;
+    const Help lowest = drawn(At::EveryTry, "下の位から", {20, 0}, kTryColor, step);
+    const Help size = drawn(At::EveryTry, "大きい|小さい", {30, 0}, 2, step);
+    help.push_back(step > 3 ? lowest.mayBeDrawn() : lowest);
+    help.push_back(step > 3 ? size.mayBeDrawn() : size);
+  }
+  return help;
+}
+// Caption 6: the products of one digit by one digit, and after the fourth's box a dotted outline in
+// 15 around the whole area.
+std::vector<Help> columnBoxes() {
+  return {boxOfTyped(kAreaRight, kSolidByMisses, 1), boxOfTyped(kAreaRoom, kSolidByMisses, 2), boxOfTyped(kAreaLeft, kSolidByMisses, 3),
+          boxOfTyped(kAreaLeft, kSolidByMisses, 4), boxOfTyped({299, 79, 535, 375}, {15}, 4), picturePutBack(kAreaRoom)};
+}
+
+// JYOU34: the bands from x 420 (captions 1 to 3) or 540 (4 to 6) from y 40, the ones' band, then the
+// tens' and the hundreds' each 2 pixels below the one before; the boxes with a pen 2 pixels wide,
+// cut to the cells kept for the tries' pictures, columns 17 to 39 of rows 1 to 13.
+const HelpBox kBandsRoom{272, 33, 639, 461};
+// Captions 1 to 3: 15, 13, 5; rightwards from 422 over the ones' band (y 40 to 44), the tens' (to 82)
+// and the hundreds' (to 364); the row sums in 9 over the three; leftwards from 420 for the tens of the
+// multiplier; the total (caption 3) in 15 over the whole.
+const std::vector<int> kBandsByMisses = {15, 13, 5};
+std::vector<Help> bandBoxes(int caption) {
+  const HelpBox left{272, 39, 421, 366};
+  std::vector<Help> help = {boxOfTyped({421, 39, 639, 46}, kBandsByMisses, 1), boxOfTyped({421, 41, 639, 84}, kBandsByMisses, 2),
+                            boxOfTyped({421, 43, 639, 366}, kBandsByMisses, 3)};
+  // Caption 1 shows its sums itself: its answers 4 to 6 are the products of the tens.
+  const int firstLeft = caption == 1 ? 4 : 5;
+  if (caption != 1) help.push_back(boxOfTyped({421, 39, 639, 366}, {9}, 4));
+  for (int step = firstLeft; step < firstLeft + 3; ++step) help.push_back(boxOfTyped(left, kBandsByMisses, step));
+  if (caption != 1) help.push_back(boxOfTyped(left, {9}, 8));
+  if (caption == 3) help.push_back(boxOfTyped({272, 39, 639, 366}, {15}, 9));
+  help.push_back(picturePutBack(kBandsRoom));
+  // A sum typed from its lowest place says so (caption 1 types none).
+  if (caption != 1) help.push_back({At::Screen, "下の位から"});
+  return help;
+}
+// Caption 4: 15, 13, 5; rightwards from 542 over the ones' band (y 40 to 48), the tens' (to 104) and
+// the hundreds' (to 346), less the carry: a try below it runs left; leftwards from 540 for the tens of
+// the multiplier.
+std::vector<Help> columnBandBoxes() {
+  const HelpBox left{272, 39, 541, 347};
+  return {boxOfTyped({541, 39, 639, 49}, kBandsByMisses, 1), boxOfTyped({272, 41, 639, 105}, kBandsByMisses, 2),
+          boxOfTyped({272, 43, 639, 347}, kBandsByMisses, 3), boxOfTyped(left, kBandsByMisses, 4),
+          boxOfTyped(left, kBandsByMisses, 5),             boxOfTyped(left, kBandsByMisses, 6),
+          picturePutBack(kBandsRoom)};
+}
+// Caption 7: from (500,65) over the tally of b rows 40 pixels high, 15, 13, 5: leftwards over the
+// tens' blocks, rightwards over the ones' sticks, then over the whole.
+std::vector<Help> tallyBoxes() { return {boxOfTyped({272, 65, 639, 461}, kBandsByMisses), picturePutBack(kBandsRoom)}; }
+
 const SubjectRows kRows{
     .waits =
         {
@@ -283,26 +372,30 @@ const SubjectRows kRows{
             {"JYOU32", 6, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
             {"JYOU32", 7, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
             {"JYOU32", 8, {{At::Screen, "一の位は"}, {At::Screen, "十の位は"}, {At::Screen, "百の位は"}}},
-            // JYOU33: a sum typed from its lowest place says so ("下の位から", the third answer of
-            // captions 4 and 5); the column form's place asked (7, 8), the total added (8).
-            {"JYOU33", 1, {}},
-            {"JYOU33", 2, {}},
-            {"JYOU33", 3, {}},
-            {"JYOU33", 4, {{At::FirstTry, "下の位から", 3}}},
-            {"JYOU33", 5, {{At::FirstTry, "下の位から", 3}}},
-            {"JYOU33", 6, {}},
-            {"JYOU33", 7, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}}},
-            {"JYOU33", 8, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, {At::Screen, "(足して)"}}},
-            // JYOU34 and JYOU4: a sum of the reasoning typed from its lowest place (none in caption 1)
-            // says so; the column form's digits asked one by one, and its total added.
-            {"JYOU34", 1, {}},
-            {"JYOU34", 2, {{At::Screen, "下の位から"}}},
-            {"JYOU34", 3, {{At::Screen, "下の位から"}}},
-            {"JYOU34", 4, {}},
-            {"JYOU34", 5, {{At::Screen, "(一けたずつ)"}}},
-            {"JYOU34", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "( 足して )"}}},
-            {"JYOU34", 7, {}},
+            // JYOU33: every try's box over the area (captions 1 to 6); a sum typed from its lowest
+            // place says so (captions 4 and 5); the column form's place asked (7, 8), the total added
+            // (8).
+            {"JYOU33", 1, {boxOfTyped({300, 80, 639, 104}, kDottedByMisses), picturePutBack(kAreaRoom)}},
+            {"JYOU33", 2, {boxOfTyped({299, 79, 639, 321}, kDottedByMisses), picturePutBack(kAreaRoom)}},
+            {"JYOU33", 3, reasoningBoxes(3)},
+            {"JYOU33", 4, reasoningBoxes(4)},
+            {"JYOU33", 5, reasoningBoxes(5)},
+            {"JYOU33", 6, columnBoxes()},
+            {"JYOU33", 7, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, picturePutBack(kAreaRoom)}},
+            {"JYOU33", 8, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, {At::Screen, "(足して)"}, picturePutBack(kAreaRoom)}},
+            // JYOU34: every try's box over the bands (captions 1 to 4) or the tally (7); a sum of the
+            // reasoning typed from its lowest place (none in caption 1) says so; the column form's
+            // digits asked one by one, and its total added.
+            {"JYOU34", 1, bandBoxes(1)},
+            {"JYOU34", 2, bandBoxes(2)},
+            {"JYOU34", 3, bandBoxes(3)},
+            {"JYOU34", 4, columnBandBoxes()},
+            {"JYOU34", 5, {{At::Screen, "(一けたずつ)"}, picturePutBack(kBandsRoom)}},
+            {"JYOU34", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "( 足して )"}, picturePutBack(kBandsRoom)}},
+            {"JYOU34", 7, tallyBoxes()},
             {"JYOU34", 8, {}},
+            // JYOU4: a sum of the reasoning typed from its lowest place (none in caption 1) says so;
+            // the column form's digits asked one by one, and its total added.
             {"JYOU4", 1, {}},
             {"JYOU4", 2, {{At::Screen, "下の位から"}}},
             {"JYOU4", 3, {{At::Screen, "下の位から"}}},

@@ -1,8 +1,11 @@
 // The rows of the numbers units' captions (support/caption_rows.h).
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 
 #include "runtime/rng.h"
+#include "runtime/text.h"
 #include "support/caption_rows.h"
 #include "units/numbers/Su100.h"
 #include "units/numbers/Su1000.h"
@@ -68,9 +71,52 @@ const Help kStripAgain = drawn(At::SecondTry, kStrip, {5, 6}, 6).forTyped(-1e300
 const std::vector<Help> kPressCount = {drawn(At::EveryTry, "{typed} かい", {30, 2}, kTryColor),
                                        drawn(At::GivenUp, "{right} かい", {30, 2}, 2)};
 Help counterAt(int col) { return drawn(At::EveryTry, "_", {col, 2}, kTryColor); }
-// IKUTU1: the divider's marks above and below the row of pictures, moved to the try.
-const Help kDivider{At::FirstTry, "▼ / ▲"};
-const Help kDividerAgain{At::SecondTry, "▼ / ▲"};
+// IKUTU1's figure captions at level 1: every move of the divider to k writes its marks "▼" over and
+// "▲" under the gap after picture k (columns 3k + 4 of rows 6 and 9, where the cells of the marks
+// before it were cleared), and the live sentence's counts "##" of k at (12,4) and of a - k at
+// (17,4), a the whole that the question's sentence on row 2 begins with, all in the colour the try
+// is typed in; the give-up moves it so to the answer in colour 2. Each try's answer mark is a dotted
+// line down the gap in the picture row, 11, 13, 7 by the question's misses.
+long long wholeShown(const std::vector<std::string>& shown) {
+  const std::string row = rt::toHalfWidth(shown.at(2));
+  const size_t at = row.find_first_of("0123456789");
+  return at == std::string::npos ? -1 : std::stoll(row.substr(at));
+}
+std::string inTwoCells(long long n) { return (n >= 0 && n < 10 ? " " : "") + std::to_string(n); }
+Help atDivider(At at, int color, HelpCell cell, const char* name,
+               std::function<std::string(const std::vector<std::string>& shown, long long k)> text) {
+  const bool givenUp = at == At::GivenUp;
+  return drawn(at, name, cell, color).fromQuestion([givenUp, text](const std::vector<std::string>& shown, const std::string& typed,
+                                                                     const std::string& right) {
+    return text(shown, std::llround(rt::val(givenUp ? right : typed)));
+  });
+}
+std::vector<Help> dividerMoved(At at, int color) {
+  return {atDivider(at, color, {1, 6}, "▼ after picture k", [](const auto&, long long k) { return std::string(size_t(3 * k + 3), ' ') + "▼"; }),
+          atDivider(at, color, {1, 9}, "▲ after picture k", [](const auto&, long long k) { return std::string(size_t(3 * k + 3), ' ') + "▲"; }),
+          atDivider(at, color, {12, 4}, "k", [](const auto&, long long k) { return inTwoCells(k); }),
+          atDivider(at, color, {17, 4}, "a - k", [](const auto& shown, long long k) { return inTwoCells(wholeShown(shown) - k); })};
+}
+const HelpBox kDividerLines{81, 240, 561, 288};
+std::vector<Help> dividerHelps() {
+  std::vector<Help> help{{At::Screen, "でわけて"}};
+  for (std::vector<Help> moved : {dividerMoved(At::EveryTry, kTryColor), dividerMoved(At::GivenUp, 2)})
+    help.insert(help.end(), moved.begin(), moved.end());
+  help.push_back(picture(At::FirstTry, 11, kDividerLines));
+  help.push_back(picture(At::SecondTry, 13, kDividerLines));
+  help.push_back(picture(At::ThirdTry, 7, kDividerLines));
+  return help;
+}
+// IKUTU1's number captions at level 1 (the right part asked): each try's answer mark is a dotted line
+// at 48 (a - t) + 80 from y 212 down 94 pixels, 11, 13, 7 by the question's misses. A try two or
+// more above the whole puts it left of the window (the plays' third of captions 5 and 6, typed above
+// the answer to a whole of 3 to 6): there its line is held only where it is drawn.
+const HelpBox kSplitLines{0, 212, 560, 306};
+std::vector<Help> splitHelps(bool smallWhole) {
+  const Help third = picture(At::ThirdTry, 7, kSplitLines);
+  return {{At::Screen, "は"}, picture(At::FirstTry, 11, kSplitLines), picture(At::SecondTry, 13, kSplitLines),
+          smallWhole ? third.mayBeDrawn() : third};
+}
 
 // BAN1's row and column pointers' strips, and the strokes of a typed number under the six boxes.
 const HelpBox kRowPointer{0, 210, 600, 234}, kColumnPointer{430, 0, 454, 363}, kStrokes{100, 170, 580, 402};
@@ -404,16 +450,17 @@ const SubjectRows kRows{
               kStripMark,
               kStripAgain,
               counterAt(26)}},
-            // IKUTU1: the figure captions' divider help line and, at level 1, the live sentence
-            // of the split; the number captions' sentence.
-            {"IKUTU1", 1, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
-            {"IKUTU1", 2, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
-            {"IKUTU1", 3, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
-            {"IKUTU1", 4, {{At::Screen, "でわけて"}, kDivider, kDividerAgain}},
-            {"IKUTU1", 5, {{At::Screen, "は"}}},
-            {"IKUTU1", 6, {{At::Screen, "は"}}},
-            {"IKUTU1", 7, {{At::Screen, "は"}}},
-            {"IKUTU1", 8, {{At::Screen, "は"}}},
+            // IKUTU1: the figure captions' divider help line, the divider and the live sentence's
+            // counts where each try moves them, and each try's line; the number captions' sentence and
+            // each try's line.
+            {"IKUTU1", 1, dividerHelps()},
+            {"IKUTU1", 2, dividerHelps()},
+            {"IKUTU1", 3, dividerHelps()},
+            {"IKUTU1", 4, dividerHelps()},
+            {"IKUTU1", 5, splitHelps(true)},
+            {"IKUTU1", 6, splitHelps(true)},
+            {"IKUTU1", 7, splitHelps(false)},
+            {"IKUTU1", 8, splitHelps(false)},
             // BAN1: the prompts. Captions 1 to 4 (level 1): every move of the pointer draws it at its
             // place (outline 14, fill 3) with the place it names, "[ ひだりから    ばんめ ]" in colour 4
             // and the number "##" in 7 within it (the try's echo); a give-up puts the pointer at the answer. Captions 5
