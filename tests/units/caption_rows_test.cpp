@@ -102,7 +102,7 @@ const Pending kHelpAtCellsPending = {
     // measurement
     // geometry
     // ratio
-    "MOJI5", "TANI6",
+    "TANI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.
