@@ -102,7 +102,6 @@ const Pending kHelpAtCellsPending = {
     // measurement
     // geometry
     // ratio
-    "TANI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

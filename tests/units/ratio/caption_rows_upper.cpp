@@ -110,6 +110,20 @@ std::vector<Help> moji5Column(std::vector<Help> help, HelpBox column, std::array
   return help;
 }
 
+// TANI6's bars of caption 2 (eight, from (72,390), up to 15 or 150); the pupil's car of captions 7
+// and 8 on its row from 250; the clock of the drives, at the hours and tens of minutes driven.
+const HelpBox kTani6Bars = {72, 0, 552, 390};
+const HelpBox kTani6Car = {120, 250, 639, 300};
+const char* const kTani6Clock = "[ 0-9][0-9] 時間 [0-5]0 分";
+// A drive after a wrong answer draws anew what it drove over, in `color` within `box` (the first
+// answer of a run may as well: its screen stands as drawn).
+std::vector<Help> tani6Drive(std::vector<Help> help, int color, HelpBox box) {
+  help.push_back(picture(At::FirstTry, color, box).mayBeDrawn());
+  help.push_back(picture(At::SecondTry, color, box));
+  help.push_back(picture(At::ThirdTry, color, box));
+  return help;
+}
+
 const SubjectRows kRows{
     .waits =
         {
@@ -310,17 +324,47 @@ const SubjectRows kRows{
               picture(At::FirstTry, kAnyColor, {208, 165, 607, 263})},
              {7, 6, 2}},
             {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}, {5, 6, 2}},
-            // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
-            // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
-            // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
-            {"TANI6", 1, {{At::Screen, "合計は"}, {At::Screen, "平均は"}, {At::FirstTry, "[ 電 卓 ]", 1}}},
-            {"TANI6", 2, {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"}, {At::FirstTry, ")÷8="}}},
+            // TANI6: the calculator at (24,2), its label, display and keys drawn again at every try, and
+            // the give-up's answer in its display; the average's dotted line in 2 x SYMBOL_COLOR + 1 (11,
+            // 13, 7) as high as the typed value (1). Caption 2's one try of eight values, typed in 6 at
+            // (4i + 1, 12): each value written under its bar in 4, the sum over the count growing in row 2
+            // in 4 on its strip of 10, its bar outlined in 11 and filled in 3, the running average's line
+            // in 9. The drive of the cars after every try, the clock counting the hours it drives at (9,4),
+            // in 6 (6) or in the try's colour (7, 8): the answer car in 11 and the pupil's in 5 on their
+            // wheels in 1 (6), the pupil's car alone (7, 8); after a wrong answer the road drawn anew with
+            // its goal line in 13 (6), its inside cleared with the marker of the typed distance (7) or the
+            // goal line again (8) in 13.
+            {"TANI6",
+             1,
+             calculatorOf({24, 2}, 0,
+                          {{At::Screen, "合計は"}, {At::Screen, "平均は"}, drawnMatching(At::GivenUp, " *-?[0-9]+\\.[0-9]{2}", {24, 2}, 12, {2}),
+                           picture(At::EveryTry, kByTry, {60, 0, 572, 360}, 2).byTries({11, 13, 7})})},
+            {"TANI6",
+             2,
+             {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"},
+              drawnMatching(At::FirstTry, "( +[0-9]+ *)+", {4, 12}, 34, {6}),
+              drawnMatching(At::FirstTry, "\\( ?[0-9]+(\\+ ?[0-9]+)*\\)÷8= ?[0-9]+\\.[0-9] *", {4, 2}, 36, {4}), picture(At::FirstTry, 10, {63, 66, 639, 99}),
+              picture(At::FirstTry, 4, {32, 450, 639, 479}), picture(At::FirstTry, 11, kTani6Bars), picture(At::FirstTry, 3, kTani6Bars),
+              picture(At::FirstTry, 9, {62, 0, 572, 390})},
+             {6, 6, 6}},
             {"TANI6", 3, {{At::Screen, "(1)の人口密度の式="}, {At::Screen, "(2)の人口密度の式="}, {At::Screen, "人口密度の高いのは何番"}}},
             {"TANI6", 4, {{At::Screen, "mの重さは ?"}, {At::Screen, ")式="}}},
             {"TANI6", 5, {{At::Screen, "ﾘｯﾄﾙで走る距離 ?"}, {At::Screen, ")式="}}},
-            {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
-            {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
-            {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
+            {"TANI6",
+             6,
+             tani6Drive(tani6Drive({{At::Screen, "自動車の速度は?  時速"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {6}), picture(At::EveryTry, 11, {120, 210, 639, 260}),
+                         picture(At::EveryTry, 5, {120, 270, 639, 320}), picture(At::EveryTry, 1, {120, 210, 639, 320})},
+                        14, {128, 120, 624, 350}),
+             13, {206, 220, 639, 320})},
+            {"TANI6",
+             7,
+             {{At::Screen, "何km進むでしょう?"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {kTryColor}), picture(At::EveryTry, 13, {199, 210, 639, 310}),
+              picture(At::EveryTry, 5, kTani6Car), picture(At::EveryTry, 1, kTani6Car)}},
+            {"TANI6",
+             8,
+             tani6Drive({{At::Screen, "何時間かかるでしょうか?"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {kTryColor}), picture(At::EveryTry, 5, kTani6Car),
+                         picture(At::EveryTry, 1, kTani6Car)},
+                        13, {199, 210, 639, 310})},
             // WARIAI6: a try's line of the typed value on the ratio scale, 6 pixels lower at each miss
             // (higher in caption 3's second step), in 2 x SYMBOL_COLOR + 1 (11, 13, 7; + 3 in caption
             // 3's second step: 13, 15, 9), none for a decimal above 1.1 that caption 3 refuses; the calculator at its value cell at every try where it
