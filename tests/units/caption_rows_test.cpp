@@ -98,7 +98,6 @@ const Pending kHelpAtCellsPending = {
     // fractions
     "BUNJYO6", "BUNJYOU6", "BUNSU42",
     // decimals
-    "SYOSU52",
     // measurement
     // geometry
     // ratio
