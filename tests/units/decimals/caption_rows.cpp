@@ -79,6 +79,13 @@ std::vector<Help> longDivisionWorking(HelpCell field = {}) {
   if (!lastField) help.push_back(picture(At::EveryTry, 14, lines).forTyped(1, 9).forRight(1, 9));
   // Numbers in 7, "まちがい" in 3: a row below the remainder once a 0 is due as the second digit.
   for (int row = 4; row <= 9; ++row) help.push_back(drawnMatching(At::EveryTry, "([ 0-9-]|まちがい)*", {8, row}, 32, {7, 3}).mayBeDrawn());
+  // At a question's first key the working is at its first step and first place: a digit key's
+  // product ends in column 14 of row 4, what is left in column 14 of row 5, and "まちがい" stands
+  // behind it at a digit where a blank is due (the quotient has no digit there, so the product is
+  // more than the dividend's first digit; a quotient never begins with 0).
+  help.push_back(drawnMatching(At::EveryTry, " *[0-9]( [0-9]){0,2}", {8, 4}, 7, {7}, 1).forTyped(1, 9));
+  help.push_back(drawnMatching(At::EveryTry, " *-?( ?[0-9])+ *", {8, 5}, 8, {7}, 1).forTyped(1, 9));
+  help.push_back(drawn(At::EveryTry, "まちがい", {16, 5}, 3, 1).forRight(0, 0).forTyped(1, 9));
   if (lastField) help.push_back(drawn(At::EveryTry, "{typed}", field, kByTry).byTries({5, 6, 3}).mayBeDrawn());
   return help;
 }
