@@ -232,7 +232,14 @@ inline std::string expandHelp(const std::string& text, const std::string& typed,
       out += text.substr(i);
       break;
     }
-    const std::string inner = text.substr(i + 1, end - i - 1);
+    std::string inner = text.substr(i + 1, end - i - 1);
+    // ":digit" counts by the typed text's last character, a digit, 0 where it is none (a mark for
+    // each unit of the digit that a sign is typed with: "-3").
+    long long count = n;
+    if (inner.size() > 6 && inner.ends_with(":digit")) {
+      inner.resize(inner.size() - 6);
+      count = !typed.empty() && typed.back() >= '0' && typed.back() <= '9' ? typed.back() - '0' : 0;
+    }
     if (inner == "typed") {
       out += typed;
     } else if (inner == "right") {
@@ -245,9 +252,9 @@ inline std::string expandHelp(const std::string& text, const std::string& typed,
     } else if (inner == "123..typed") {
       for (long long k = 1; k <= n; ++k) out += std::to_string(k);
     } else if (inner.size() > 1 && inner.back() == '*') {
-      for (long long k = 0; k < n; ++k) out += (k > 0 ? " " : "") + inner.substr(0, inner.size() - 1);
+      for (long long k = 0; k < count; ++k) out += (k > 0 ? " " : "") + inner.substr(0, inner.size() - 1);
     } else {
-      for (long long k = 0; k < n; ++k) out += inner;
+      for (long long k = 0; k < count; ++k) out += inner;
     }
     i = end + 1;
   }
@@ -698,7 +705,9 @@ inline bool madeOf(const std::string& run, const std::string& typed) {
 inline bool kitWords(const Run& run, const std::string& answer) {
   if (run.row != 0 || run.col < 24) return false;
   std::string left = run.text;
-  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", "答は"})
+  // A hint written over another keeps the cells where both have one character in one colour ("い" of
+  // "小さい" under "もういちど"): the rest of it is two pieces.
+  for (const char* word : {"大きい", "小さい", "大き", "小さ", "もういちど", "まちがい", "答は", "もう", "ちど"})
     for (size_t at; (at = left.find(word)) != std::string::npos;) left.erase(at, std::strlen(word));
   return left.empty() || madeOf(left, answer);
 }

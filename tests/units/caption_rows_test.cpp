@@ -95,11 +95,9 @@ const Pending kHelpAtCellsPending = {
     // division
     // fractions
     // decimals
-    "SYOSU52",
     // measurement
     // geometry
     // ratio
-    "MOJI5", "TANI6",
 };
 
 // Whether a row holds any help at its cell or in its colour, as a unit off that list does.

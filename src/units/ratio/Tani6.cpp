@@ -530,8 +530,13 @@ kit::Step Run::density() {
   return kit::Step::ask(a);
 }
 
-// The "／" key's sign, reversed in colour 9 under the message area.
-void Run::slashKey() { printAt(30, 1, 9, "／"); }
+// The "／" key's sign, reversed in colour 9 under the message area. The text colour stands as it was:
+// a give-up's " まちがい " after a miss is written in the colour of the miss's hint, not reversed.
+void Run::slashKey() {
+  const int color = screen().textColor();
+  printAt(30, 1, 9, "／");
+  screen().color(color);
+}
 
 // The marks clear the message area with a box one pixel taller than its row, which would cut the top
 // of the key's sign under it: the sign is written again after each.

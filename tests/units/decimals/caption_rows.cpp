@@ -60,10 +60,36 @@ long long syosu53Number(int caption, int c1, double r) {
   return std::llround(x.a.toDouble() * (caption == 2 ? 100 : 1));
 }
 
-// A wrong key at the first place of a long division (a digit where a blank or a digit is due) is
-// worked like a right one: the product of the divisor and the key on the row under it.
-const Help kWorked{At::FirstTry, "{typed} / ", 1};
-const Help kWorkedAgain{At::SecondTry, "{typed} / ", 1};
+// SYOSU52's placing: the spaced digits a try moved, in 6 along row `row` from column 8 (answer
+// `step`); given up, standing at the right place in 2; the "^" under the product; the hint.
+Help placed(int row, int step) { return drawnMatching(At::EveryTry, "[ 0-9]*", {8, row}, 32, {6}, step); }
+Help placedGivenUp(int row, int step) { return drawnMatching(At::GivenUp, "[ 0-9]*", {8, row}, 32, {2}, step); }
+Help pointPlaced(int row, int step) { return drawnMatching(At::EveryTry, " *\\^ *", {9, row}, 31, {6}, step); }
+const Help kPlacingHint = drawn(At::EveryTry, "もういちど", {30, 0}, kByTry).byTries({6, 2, 2});
+// A long division's working after a key: a digit key where a nonzero digit is due always draws its
+// product's line in 14 (a digit where a blank is due may too); the product, the remainder and its
+// "まちがい" stand in the rows of the working step the key is at, which the question's quotient sets,
+// so that they are held where drawn.
+// Captions 7 and 8 then ask a last field at `field`, typed in the misses' 5, 6, 3, whose numbers
+// a key's value range cannot tell apart: there the line is held where drawn.
+std::vector<Help> longDivisionWorking(HelpCell field = {}) {
+  const HelpBox lines = {196, 165, 368, 297};
+  const bool lastField = field.row >= 0;
+  std::vector<Help> help = {picture(At::EveryTry, 14, lines).mayBeDrawn()};
+  if (!lastField) help.push_back(picture(At::EveryTry, 14, lines).forTyped(1, 9).forRight(1, 9));
+  // Numbers in 7, "まちがい" in 3: a row below the remainder once a 0 is due as the second digit.
+  for (int row = 4; row <= 9; ++row) help.push_back(drawnMatching(At::EveryTry, "([ 0-9-]|まちがい)*", {8, row}, 32, {7, 3}).mayBeDrawn());
+  // At a question's first key the working is at its first step and first place: a digit key's
+  // product ends in column 14 of row 4, what is left in column 14 of row 5, and "まちがい" stands
+  // behind it at a digit where a blank is due (the quotient has no digit there, so the product is
+  // more than the dividend's first digit; a quotient never begins with 0).
+  help.push_back(drawnMatching(At::EveryTry, " *[0-9]( [0-9]){0,2}", {8, 4}, 7, {7}, 1).forTyped(1, 9));
+  help.push_back(drawnMatching(At::EveryTry, " *-?( ?[0-9])+ *", {8, 5}, 8, {7}, 1).forTyped(1, 9));
+  help.push_back(drawn(At::EveryTry, "まちがい", {16, 5}, 3, 1).forRight(0, 0).forTyped(1, 9));
+  if (lastField) help.push_back(drawn(At::EveryTry, "{typed}", field, kByTry).byTries({5, 6, 3}).mayBeDrawn());
+  return help;
+}
+const std::vector<Help> kWorking = longDivisionWorking();
 
 // SYOSU53 outlines each try's typed value on its scale before judging it: a dotted box in 11, 13
 // and 5 (after 0, 1 and 2 misses) over the bars (1), under the bars of the parts (2, 3) or over
@@ -320,22 +346,28 @@ const SubjectRows kRows{
              with({{At::Screen, "0    1    2    3    4    5    6    7"}, drawn(At::FirstTry, "下の位から", {20, 0}, 6), kSizeWord, kFullWidthEcho},
                   outlines({{16, 260, 639, 280}}, kOfTry2x1)),
              kTypedIn6},
-            // SYOSU52: a product placed with the arrow keys, then the point under it ("^", the second
-            // placing of caption 1), a wrong placing told "もういちど" (HINT_MODE 1); a wrong key at the
-            // first place of a long division is worked like a right one, its product on the row under
-            // it.
+            // SYOSU52: a product placed with the arrow keys (captions 1, 2), each try moving the spaced
+            // digits in 6 along their row from column 8, two columns a position: the product in row 5
+            // (its tens' partial product in 6, the sum in 8 in caption 2), then "^ " from column 9 under
+            // it (row 6 in caption 1, 9 in 2); a wrong placing told "もういちど" (HINT_MODE 1), in 6 at the
+            // first miss and 2 after; given up, the placed text stands at its right place in 2. A long
+            // division (3 to 8) types its keys in 6 and works each digit key where a digit is due: the
+            // product of the divisor and the key in 7 on the row of its working step (4, 6, 8) with its
+            // line in 14, the remainder under it, "まちがい" in 3 where it is negative.
             {"SYOSU52",
              1,
-             {{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, {At::FirstTry, "もういちど"}, {At::SecondTry, "もういちど"}, {At::FirstTry, "^", 2}}},
+             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, placed(5, 1), pointPlaced(6, 2)}, {placedGivenUp(5, 1), kPlacingHint}), kTypedIn6},
             {"SYOSU52",
              2,
-             {{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, {At::FirstTry, "もういちど"}, {At::SecondTry, "もういちど"}}},
-            {"SYOSU52", 3, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
-            {"SYOSU52", 4, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
-            {"SYOSU52", 5, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
-            {"SYOSU52", 6, {{At::Screen, "[右:"}, kWorked, kWorkedAgain}},
-            {"SYOSU52", 7, {{At::Screen, "[右:"}, {At::Screen, "あまりは"}, kWorked, kWorkedAgain}},
-            {"SYOSU52", 8, {{At::Screen, "[右:"}, {At::Screen, "四捨五入すると"}, kWorked, kWorkedAgain}},
+             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, placed(5, 1), placed(6, 2), placed(8, 3), pointPlaced(9, 4).mayBeDrawn()},
+                  {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), kPlacingHint}),
+             kTypedIn6},
+            {"SYOSU52", 3, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
+            {"SYOSU52", 4, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
+            {"SYOSU52", 5, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
+            {"SYOSU52", 6, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
+            {"SYOSU52", 7, with({{At::Screen, "[右:"}, {At::Screen, "あまりは"}}, longDivisionWorking({20, 11})), kTypedIn6},
+            {"SYOSU52", 8, with({{At::Screen, "[右:"}, {At::Screen, "四捨五入すると"}}, longDivisionWorking({24, 11})), kTypedIn6},
             // SYOSU53: the step texts and labels; a wrong try draws its outline alone.
             {"SYOSU53", 1, with({{At::Screen, "x 10"}}, outlines({{116, 209, 617, 479}}, kDotted))},
             {"SYOSU53", 2, with({{At::Screen, "分の1"}}, outlines({{116, 283, 639, 289}}, kDotted))},

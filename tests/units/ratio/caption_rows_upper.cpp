@@ -88,6 +88,42 @@ std::vector<Help> scaleLines(std::vector<Help> help, int y, int step = 0, double
 }
 const HelpBox kPie = {20, 176, 268, 424};
 
+// MOJI5's figures: caption 2's tape with its discs; the strip of caption 3's triangles at bars 1 to
+// 9; the strip of caption 4's cups on a b bar under 2 to 7 bars of x; caption 4's down arrows over
+// the first bar; the columns of the graphs of captions 5 to 8 for questions 1 to 9, below the fields
+// of row 2 (a point of caption 6 as high as its typed value).
+const HelpBox kMoji5Tape = {30, 192, 639, 263};
+const HelpBox kMoji5Triangles = {62, 214, 76, 386};
+const HelpBox kMoji5Cups = {88, 260, 639, 366};
+const HelpBox kMoji5DownArrows = {100, 194, 639, 210};
+const HelpBox kMoji5Stacks = {148, 99, 556, 366};
+const HelpBox kMoji5Points = {161, 0, 559, 359};
+const HelpBox kMoji5Blocks = {152, 99, 560, 366};
+const HelpBox kMoji5Sides = {162, 99, 562, 366};
+// A table's column: the typed value drawn in the graph in the colours of the first, second and third
+// try; given up, the marks go and what they covered (the grid, the shown value) stands again.
+std::vector<Help> moji5Column(std::vector<Help> help, HelpBox column, std::array<int, 3> byTry, std::vector<int> back) {
+  help.push_back(picture(At::FirstTry, byTry[0], column));
+  help.push_back(picture(At::SecondTry, byTry[1], column));
+  help.push_back(picture(At::ThirdTry, byTry[2], column));
+  for (const int c : back) help.push_back(picture(At::GivenUp, c, column).mayBeDrawn());
+  return help;
+}
+
+// TANI6's bars of caption 2 (eight, from (72,390), up to 15 or 150); the pupil's car of captions 7
+// and 8 on its row from 250; the clock of the drives, at the hours and tens of minutes driven.
+const HelpBox kTani6Bars = {72, 0, 552, 390};
+const HelpBox kTani6Car = {120, 250, 639, 300};
+const char* const kTani6Clock = "[ 0-9][0-9] 時間 [0-5]0 分";
+// A drive after a wrong answer draws anew what it drove over, in `color` within `box` (the first
+// answer of a run may as well: its screen stands as drawn).
+std::vector<Help> tani6Drive(std::vector<Help> help, int color, HelpBox box) {
+  help.push_back(picture(At::FirstTry, color, box).mayBeDrawn());
+  help.push_back(picture(At::SecondTry, color, box));
+  help.push_back(picture(At::ThirdTry, color, box));
+  return help;
+}
+
 const SubjectRows kRows{
     .waits =
         {
@@ -227,17 +263,41 @@ const SubjectRows kRows{
         },
     .help =
         {
-            // MOJI5: the pointer to the step asked; under the diagram a mark for each part the try
-            // stands for: "￣" under as many chestnuts as its digit (1), "－" under as many discs (2),
-            // an arrow for each unit of x (1 to 3; caption 4's marks are drawn, not written).
-            {"MOJI5", 1, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::FirstTry, "￣", 1}, {At::SecondTry, "￣", 1}, {At::FirstTry, "{↑}", 2}}},
-            {"MOJI5", 2, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::FirstTry, "－", 1}, {At::SecondTry, "－", 1}, {At::FirstTry, "{↑}", 2}}},
-            {"MOJI5", 3, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"}, {At::FirstTry, "{↓}", 2}}},
-            {"MOJI5", 4, {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"}}},
-            {"MOJI5", 5, {{At::Screen, "かごを"}, {At::Screen, "全体は"}}},
-            {"MOJI5", 6, {{At::Screen, "兄を"}, {At::Screen, "差は"}}},
-            {"MOJI5", 7, {{At::Screen, "一こが"}, {At::Screen, "高さは"}}},
-            {"MOJI5", 8, {{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}},
+            // MOJI5: the pointer to the step asked; every try typed in SYMBOL_COLOR (5, 6, 3), or in
+            // captions 5 to 8 at its first in the caption's own colour (2, 1, 6, 6). After each try a
+            // mark for each part it stands for, right or wrong: at the operation, as many as its last
+            // digit, "￣ " under the chestnuts in row 8 (1) or "－ " under the discs in row 7 (2) in the
+            // try's colour, triangles at the bars in 2 x SYMBOL_COLOR + 1 (3; caption 4's second step)
+            // and cups on the b bar in 2 x SYMBOL_COLOR - 1 (4's first step); at the value of x an arrow
+            // a unit, "↑" from (2,8) (1, 2) or "↓" from (6,5) (3) in SYMBOL_COLOR - 1, caption 4's drawn
+            // down arrows in 2 x SYMBOL_COLOR + 3; in the tables, the typed value in its column of the
+            // graph: the stack's outline in 2 x SYMBOL_COLOR + 1 (5, 13, 7 from 2) (5), the point in
+            // 3, 13, 7 filled in 11 (6), the outline in 15, then 13 and 7 (7, 8). A step's wrong marks go
+            // as it is right or given up: what they covered stands again.
+            {"MOJI5",
+             1,
+             {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, drawn(At::EveryTry, "{￣*:digit}", {kFollowsQuestion, 8}, kTryColor, 1),
+              drawn(At::EveryTry, "{↑}", {2, 8}, kByTry, 2).byTries({4, 5, 2})}},
+            {"MOJI5",
+             2,
+             {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, drawn(At::EveryTry, "{－:digit}", {kFollowsQuestion, 7}, kTryColor, 1),
+              drawn(At::EveryTry, "{↑}", {2, 8}, kByTry, 2).byTries({4, 5, 2}), picture(At::GivenUp, 14, kMoji5Tape).mayBeDrawn(),
+              picture(At::GivenUp, 1, kMoji5Tape).mayBeDrawn()}},
+            {"MOJI5",
+             3,
+             {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"},
+              picture(At::EveryTry, kByTry, kMoji5Triangles, 1).byTries({11, 13, 7}),
+              drawn(At::EveryTry, "{↓}", {6, 5}, kByTry, 2).byTries({4, 5, 2})}},
+            {"MOJI5",
+             4,
+             {{At::Screen, "← (式は ?)"}, {At::Screen, "← (答えは ?)"}, {At::Screen, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )"},
+              picture(At::EveryTry, kByTry, kMoji5Cups, 1).byTries({9, 11, 5}), picture(At::EveryTry, kByTry, kMoji5Triangles, 2).byTries({11, 13, 7}),
+              picture(At::EveryTry, kByTry, kMoji5DownArrows, 3).byTries({13, 15, 9}),
+              picture(At::GivenUp, 1, kMoji5Cups).mayBeDrawn()}},
+            {"MOJI5", 5, moji5Column({{At::Screen, "かごを"}, {At::Screen, "全体は"}}, kMoji5Stacks, {5, 13, 7}, {1, 3, 14}), {2, 6, 3}},
+            {"MOJI5", 6, moji5Column({{At::Screen, "兄を"}, {At::Screen, "差は"}, picture(At::EveryTry, 11, kMoji5Points)}, kMoji5Points, {3, 13, 7}, {1, 5, 7, 14}), {1, 6, 3}},
+            {"MOJI5", 7, moji5Column({{At::Screen, "一こが"}, {At::Screen, "高さは"}}, kMoji5Blocks, {15, 13, 7}, {1, 9, 14}), {6, 6, 3}},
+            {"MOJI5", 8, moji5Column({{At::Screen, "一辺が"}, {At::Screen, "まわりは"}}, kMoji5Sides, {15, 13, 7}, {1, 13, 14}), {6, 6, 3}},
             // BY6: "もう一度" at (30,0) in the caption's colour 3 at a wrong multiple (1), typed in 3; the
             // other captions typed in 5 (2, 3, 8) or 7 (4 to 7), then in the colour of NG0's hint, 6 and
             // 2; their markings in 11, 13, 5 after 0, 1, 2 misses: the small triangle under the number
@@ -264,17 +324,47 @@ const SubjectRows kRows{
               picture(At::FirstTry, kAnyColor, {208, 165, 607, 263})},
              {7, 6, 2}},
             {"BY6", 8, {{At::Screen, "約数は ?"}, {At::Screen, "倍数は ?"}, {At::Screen, "をのぞく)"}}, {5, 6, 2}},
-            // TANI6: the calculator's label, written anew for the total (1); the sum of the values typed
-            // over their count, eight at the verdict (2); the clock at the end of the cars' drive, which
-            // stands at the hours given (6, 7) or typed (8) unless the car left the road first.
-            {"TANI6", 1, {{At::Screen, "合計は"}, {At::Screen, "平均は"}, {At::FirstTry, "[ 電 卓 ]", 1}}},
-            {"TANI6", 2, {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"}, {At::FirstTry, ")÷8="}}},
+            // TANI6: the calculator at (24,2), its label, display and keys drawn again at every try, and
+            // the give-up's answer in its display; the average's dotted line in 2 x SYMBOL_COLOR + 1 (11,
+            // 13, 7) as high as the typed value (1). Caption 2's one try of eight values, typed in 6 at
+            // (4i + 1, 12): each value written under its bar in 4, the sum over the count growing in row 2
+            // in 4 on its strip of 10, its bar outlined in 11 and filled in 3, the running average's line
+            // in 9. The drive of the cars after every try, the clock counting the hours it drives at (9,4),
+            // in 6 (6) or in the try's colour (7, 8): the answer car in 11 and the pupil's in 5 on their
+            // wheels in 1 (6), the pupil's car alone (7, 8); after a wrong answer the road drawn anew with
+            // its goal line in 13 (6), its inside cleared with the marker of the typed distance (7) or the
+            // goal line again (8) in 13.
+            {"TANI6",
+             1,
+             calculatorOf({24, 2}, 0,
+                          {{At::Screen, "合計は"}, {At::Screen, "平均は"}, drawnMatching(At::GivenUp, " *-?[0-9]+\\.[0-9]{2}", {24, 2}, 12, {2}),
+                           picture(At::EveryTry, kByTry, {60, 0, 572, 360}, 2).byTries({11, 13, 7})})},
+            {"TANI6",
+             2,
+             {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"},
+              drawnMatching(At::FirstTry, "( +[0-9]+ *)+", {4, 12}, 34, {6}),
+              drawnMatching(At::FirstTry, "\\( ?[0-9]+(\\+ ?[0-9]+)*\\)÷8= ?[0-9]+\\.[0-9] *", {4, 2}, 36, {4}), picture(At::FirstTry, 10, {63, 66, 639, 99}),
+              picture(At::FirstTry, 4, {32, 450, 639, 479}), picture(At::FirstTry, 11, kTani6Bars), picture(At::FirstTry, 3, kTani6Bars),
+              picture(At::FirstTry, 9, {62, 0, 572, 390})},
+             {6, 6, 6}},
             {"TANI6", 3, {{At::Screen, "(1)の人口密度の式="}, {At::Screen, "(2)の人口密度の式="}, {At::Screen, "人口密度の高いのは何番"}}},
             {"TANI6", 4, {{At::Screen, "mの重さは ?"}, {At::Screen, ")式="}}},
             {"TANI6", 5, {{At::Screen, "ﾘｯﾄﾙで走る距離 ?"}, {At::Screen, ")式="}}},
-            {"TANI6", 6, {{At::Screen, "自動車の速度は?  時速"}, {At::FirstTry, "時間 00 分"}}},
-            {"TANI6", 7, {{At::Screen, "何km進むでしょう?"}, {At::FirstTry, "時間 00 分"}}},
-            {"TANI6", 8, {{At::Screen, "何時間かかるでしょうか?"}, {At::FirstTry, "時間 00 分"}, {At::SecondTry, "{typed} 時間 00 分"}}},
+            {"TANI6",
+             6,
+             tani6Drive(tani6Drive({{At::Screen, "自動車の速度は?  時速"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {6}), picture(At::EveryTry, 11, {120, 210, 639, 260}),
+                         picture(At::EveryTry, 5, {120, 270, 639, 320}), picture(At::EveryTry, 1, {120, 210, 639, 320})},
+                        14, {128, 120, 624, 350}),
+             13, {206, 220, 639, 320})},
+            {"TANI6",
+             7,
+             {{At::Screen, "何km進むでしょう?"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {kTryColor}), picture(At::EveryTry, 13, {199, 210, 639, 310}),
+              picture(At::EveryTry, 5, kTani6Car), picture(At::EveryTry, 1, kTani6Car)}},
+            {"TANI6",
+             8,
+             tani6Drive({{At::Screen, "何時間かかるでしょうか?"}, drawnMatching(At::EveryTry, kTani6Clock, {9, 4}, 13, {kTryColor}), picture(At::EveryTry, 5, kTani6Car),
+                         picture(At::EveryTry, 1, kTani6Car)},
+                        13, {199, 210, 639, 310})},
             // WARIAI6: a try's line of the typed value on the ratio scale, 6 pixels lower at each miss
             // (higher in caption 3's second step), in 2 x SYMBOL_COLOR + 1 (11, 13, 7; + 3 in caption
             // 3's second step: 13, 15, 9), none for a decimal above 1.1 that caption 3 refuses; the calculator at its value cell at every try where it

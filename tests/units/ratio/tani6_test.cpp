@@ -304,6 +304,26 @@ TEST_F(Tani6, EachCaptionGivesAQuestionUpAsItsRulesSay) {
   });
 }
 
+// The key's sign written again under the message area after each miss leaves the text colour as it
+// found it: a question given up at any of the densities' three steps shows " まちがい " in the colour of
+// the last miss's hint, 2, never reversed in the sign's 9.
+TEST_F(Tani6, TheDensitiesGiveUpInTheColourOfTheLastHint) {
+  for (const int step : {0, 1, 2}) {
+    start(9, 7);
+    inputs.clear();
+    std::vector<std::string> tries(size_t(step), "");
+    for (int i = 0; i < 3; ++i) tries.push_back(step == 2 ? "5\r" : "1/1\r");
+    pupilTyping(3, tries);
+    int color = -1;
+    watching = [&](const platform::Canvas&) {
+      if (color < 0 && text(31, 0, 8) == "まちがい") color = screen().cellAt(31, 0).color;
+    };
+    run();
+    EXPECT_EQ(color, 2) << "step " << step;
+    EXPECT_EQ(text(30, 1, 2), "／") << "step " << step;
+  }
+}
+
 // The amounts per unit build their graph a point a question and their table a row, and a miss leaves
 // nothing of its own there; the densities build no picture.
 TEST_F(Tani6, TheGraphGrowsAPointAndTheTableARowAQuestion) {
