@@ -828,8 +828,10 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (!echoed && madeOf(run.text, givenUp ? t.expected : t.typed + t.keys)) {
         echoed = true;
         if (givenUp || t.right || row.typedIn.empty()) continue;
-        // By the misses before it: a row may give a colour for a try after three misses (a fourth).
-        const int color = colorAt(row, kTryColor, t.missesBefore + 1);
+        // By the misses before it: a row may give a colour for a try after three misses (a fourth),
+        // and one for an answer's first try after more.
+        const bool answersFirst = t.tryNo == 1 && t.missesBefore >= int(row.typedIn.size()) && row.typedInAtAnswersFirst >= 0;
+        const int color = answersFirst ? row.typedInAtAnswersFirst : colorAt(row, kTryColor, t.missesBefore + 1);
         if (std::any_of(run.colors.begin(), run.colors.end(), [&](int c) { return c != color; }))
           tell("echo " + std::to_string(tryHeldAs(t)) + " " + std::to_string(run.colors.front()),
                tryTold(t) + " typed \"" + run.text + "\" at " + cellText(run.col, run.row) + " in colour " +

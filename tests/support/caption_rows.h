@@ -194,6 +194,11 @@ struct HelpRow {
   // in the third's, or in a fourth colour where the row gives one).
   std::vector<int> typedIn = kSharedTryColors;
   WrongTry wrongTry = nullptr;
+  // A try after more misses than `typedIn` has colours keeps the colour it finds: the last of them at
+  // a later try of its answer, but at its answer's first try the colour the answer's own screen
+  // leaves, where the row gives one (a typing test's key after the fourth miss of its item at
+  // earlier keys).
+  int typedInAtAnswersFirst = -1;
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its
