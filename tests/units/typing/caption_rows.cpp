@@ -158,13 +158,14 @@ HelpRow romajiTestHelp(int caption) {
 // shown, in that colour (the kana of the key's row or of the row chosen: some kana). The anchors: the
 // upper row of the left hand from (2,9), its home row from (3,11), the right hand's from (17,9) and
 // (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
-// CLE0 leaves the colour as it finds it: 2 at the same key, 1 where a key's screen has drawn the hand
-// signs since, which one colour of a fifth try cannot hold: the echo's colour is left unheld.
+// CLE0 leaves the colour as it finds it: 2 at the same key, and 1 at a later key, whose screen's hand
+// signs set it (the fifth key of a word of three or four kana, every answer missed once).
 HelpRow kanaTestHelp(int caption) {
   HelpRow row{"SHIP42",
               caption,
               {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}, {At::Screen, "「ホームポジションにかえって」"}},
-              {}};
+              {5, 6, 3, 2}};
+  row.typedInAtAnswersFirst = 1;
   const auto ofHand = [](bool leftHand, const std::string& text) {
     std::string all;
     for (size_t i = 0; i < std::size(kKanaKeys); ++i)
