@@ -95,12 +95,15 @@ std::vector<Help> jyo4Worked() {
                              drawn(At::EveryTry, "ちがいます", {20, 0}, 6).mayBeDrawn()};
   const char* labels[] = {" た て る ", "\\(かける×\\)|\\( かける \\)", "\\( ひく －\\)|\\( ひ  く \\)",
                           "\\(おろす＋\\)|\\( おろす \\)"};
-  for (int r = 3; r <= 6; ++r) helps.push_back(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}).mayBeDrawn());
+  // The panel is drawn again at every try of a digit; every question has a first digit, the others
+  // only a quotient of as many digits, which the questions drawn tell.
   for (int step = 2; step <= 4; ++step) {
+    const auto reached = [step](const Help& h) { return step == 2 ? h : h.mayBeDrawn(); };
+    for (int r = 3; r <= 6; ++r) helps.push_back(reached(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}, step)));
     // The digit stands above the dividend in colour 6 at every try, after the digits set up before it.
-    helps.push_back(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step).mayBeDrawn());
-    helps.push_back(picture(At::EveryTry, 14, {8, 66, 190, 231}, step).mayBeDrawn());
-    helps.push_back(picture(At::EveryTry, 1, {8, 66, 190, 231}, step).mayBeDrawn());
+    helps.push_back(reached(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step)));
+    helps.push_back(reached(picture(At::EveryTry, 14, {8, 66, 190, 231}, step)));
+    helps.push_back(reached(picture(At::EveryTry, 1, {8, 66, 190, 231}, step)));
   }
   for (int step = 3; step <= 4; ++step) {
     const int row = 2 * step + 0;
