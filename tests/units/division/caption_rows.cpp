@@ -147,7 +147,9 @@ std::vector<Help> jyo42Fact() {
 // frame (colour 15) over the dividend, with "→" in 7 at (7,2) left of it, names the place at (26,1) in
 // 5 and the number taken at (0,11) in 7, and draws the taken part on the dividend bar (13, 7) and the
 // divisor box for the place under it (14); a wrong first or second digit draws its divisor boxes (14). Every
-// full-width field says "下の位から" at (20,0) in the answer's colour.
+// full-width field says "下の位から" at (20,0) in the answer's colour: held at every try of the first
+// digit, every question's second answer; the later fields stand among the answers where the divisor's
+// digits put them.
 std::vector<Help> jyo44Written(std::vector<Help> helps) {
   const std::vector<Help> tries = {drawnMatching(At::EveryTry, "(一|十|百|千)の位", {26, 1}, 6, {5}, 1),
                                    drawnMatching(At::EveryTry, " *[0-9]+", {0, 11}, 3, {7}, 1).mayBeDrawn(),
@@ -159,6 +161,7 @@ std::vector<Help> jyo44Written(std::vector<Help> helps) {
                                    picture(At::EveryTry, 14, {53, 396, 639, 424}, 2),
                                    // the second digit's boxes, its place among the answers by the steps passed over
                                    picture(At::EveryTry, 14, {53, 396, 639, 424}).mayBeDrawn(),
+                                   drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}, 2),
                                    drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}).mayBeDrawn()};
   helps.insert(helps.end(), tries.begin(), tries.end());
   return helps;
