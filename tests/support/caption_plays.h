@@ -8,7 +8,9 @@
 //   own stretch), the sounds from each try to the next, and whether a text looked for shows;
 // - the first answer missed twice, then the run broken off; and every answer missed once, to a
 //   give-up or the eighth answer: the sounds from each wrong try to the next try, and what each try
-//   drew (the cells whose character or colour changed from its first key to its mark).
+//   drew (the cells whose character or colour changed from its first key to its mark);
+// - and the plays more that a help row names (its `morePlays`): a wrong try of its script at each
+//   of its answers, what each try drew.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -259,6 +261,8 @@ protected:
     const int exercise = exerciseOf(caption, 1);
     playRight(code, exercise, screenTexts, m);
     playMissed(code, exercise, wrongTry, m);
+    if (const HelpRow* row = rowOf(&SubjectRows::help, code, caption))
+      for (const KeyScript& script : row->morePlays) playScript(code, exercise, script, m);
     return m;
   }
 
@@ -394,6 +398,17 @@ private:
     draws::Playing givenUp{.misses = kMissedToGiveUp, .firstWrong = first, .aboveFirst = true, .lastAnswer = 1,
                            .sitsThroughPauses = true};
     playWithMisses(code, exercise, givenUp, m, false);
+  }
+
+  // A row's play more: one wrong try of its script at each of its answers (its sounds no row's).
+  void playScript(const std::string& code, int exercise, const KeyScript& script, Measured& m) {
+    const int answers = script.answers;
+    int index = 0;  // the wrong try is asked for once at each answer, in turn
+    draws::Playing scripted{.firstWrong = [&](const std::string& right, int) { return script.wrongAt(right, ++index); },
+                            .missesAt = [answers](int n) { return n <= answers ? 1 : 0; },
+                            .lastAnswer = answers,
+                            .sitsThroughPauses = true};
+    playWithMisses(code, exercise, scripted, m, false);
   }
 
   void playWithMisses(const std::string& code, int exercise, draws::Playing playing, Measured& m, bool heardToo = true) {
@@ -720,6 +735,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
     for (size_t i = 0; i < m.tries.size(); ++i) {
       const TryDrawn& t = m.tries[i];
       if (t.right || !heldAt(h.at, tryHeldAs(t)) || (h.step > 0 && t.answer != h.step)) continue;
+      if (h.afterMissesOnly >= 0 && (t.tryNo == TryDrawn::kGiveUp || t.missesBefore != h.afterMissesOnly)) continue;
       if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
       if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
       ++seen;

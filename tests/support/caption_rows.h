@@ -124,6 +124,9 @@ struct Help {
   bool namedKeysOnly = false;
   // Its colours at the first, the second and the third try, where its colour is kByTry.
   std::vector<int> byTry;
+  // Held only at the tries after so many misses of their question (-1: every try of its `at`): a
+  // stage of hints a try beyond the third draws by its count.
+  int afterMissesOnly = -1;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
@@ -153,6 +156,11 @@ struct Help {
     Help h = *this;
     h.from = lo;
     h.to = hi;
+    return h;
+  }
+  Help afterMisses(int misses) const {
+    Help h = *this;
+    h.afterMissesOnly = misses;
     return h;
   }
 };
@@ -186,6 +194,15 @@ inline const std::vector<int> kSharedTryColors = {5, 6, 3};
 // carry the column receives); "" where the kit's wrong tries are typed.
 using WrongTry = std::string (*)(const std::string& right, int step);
 
+// A play more of a caption, where the three plays reach the tries of a help by chance alone (a mark
+// at the place a try types, of which they type a few): at each of the run's first `answers` answers
+// one wrong try, the script's from the answer's right one and its place in the run, 1 the first (""
+// or the right one: the kit's), then the right one; the run broken off after them.
+struct KeyScript {
+  int answers = 0;
+  std::function<std::string(const std::string& right, int index)> wrongAt;
+};
+
 struct HelpRow {
   std::string code;
   int caption = 1;
@@ -199,6 +216,8 @@ struct HelpRow {
   // leaves, where the row gives one (a typing test's key after the fourth miss of its item at
   // earlier keys).
   int typedInAtAnswersFirst = -1;
+  // Plays more of the caption, whose tries are held as the others'.
+  std::vector<KeyScript> morePlays;
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its
