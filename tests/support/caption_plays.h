@@ -9,7 +9,7 @@
 // - the first answer missed twice, then the run broken off; and every answer missed once, to a
 //   give-up or the eighth answer: the sounds from each wrong try to the next try, and what each try
 //   drew (the cells whose character or colour changed from its first key to its mark);
-// - and the plays more that a help row names (its `morePlays`): a wrong try of its script at each
+// - and the plays more that a help row names (its `morePlays`): the misses of its script at each
 //   of its answers, what each try drew.
 #include <algorithm>
 #include <cmath>
@@ -400,14 +400,16 @@ private:
     playWithMisses(code, exercise, givenUp, m, false);
   }
 
-  // A row's play more: one wrong try of its script at each of its answers (its sounds no row's).
+  // A row's play more: the misses of its script at each of its answers (its sounds no row's).
   void playScript(const std::string& code, int exercise, const KeyScript& script, Measured& m) {
-    const int answers = script.answers;
-    int index = 0;  // the wrong try is asked for once at each answer, in turn
-    draws::Playing scripted{.firstWrong = [&](const std::string& right, int) { return script.wrongAt(right, ++index); },
-                            .missesAt = [answers](int n) { return n <= answers ? 1 : 0; },
-                            .lastAnswer = answers,
+    int index = 0;  // the run's answer in hand: the misses are asked for once at each, in turn
+    draws::Playing scripted{.missesAt = [&](int n) {
+                              index = n;
+                              return n <= int(script.misses.size()) ? script.misses[size_t(n - 1)] : 0;
+                            },
+                            .lastAnswer = int(script.misses.size()),
                             .sitsThroughPauses = true};
+    if (script.wrongAt) scripted.firstWrong = [&](const std::string& right, int) { return script.wrongAt(right, index); };
     playWithMisses(code, exercise, scripted, m, false);
   }
 

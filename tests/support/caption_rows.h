@@ -195,11 +195,12 @@ inline const std::vector<int> kSharedTryColors = {5, 6, 3};
 using WrongTry = std::string (*)(const std::string& right, int step);
 
 // A play more of a caption, where the three plays reach the tries of a help by chance alone (a mark
-// at the place a try types, of which they type a few): at each of the run's first `answers` answers
-// one wrong try, the script's from the answer's right one and its place in the run, 1 the first (""
-// or the right one: the kit's), then the right one; the run broken off after them.
+// at the place a try types, of which they type a few) or not at all (a later answer's first try): at
+// the run's answer n, 1 the first, `misses[n - 1]` wrong tries, then the right one, the run broken off
+// after the last; the first wrong try the script's from the answer's right one and n where it has one
+// ("" or the right one: the kit's, as the others).
 struct KeyScript {
-  int answers = 0;
+  std::vector<int> misses;
   std::function<std::string(const std::string& right, int index)> wrongAt;
 };
 
