@@ -8,7 +8,9 @@
 //   own stretch), the sounds from each try to the next, and whether a text looked for shows;
 // - the first answer missed twice, then the run broken off; and every answer missed once, to a
 //   give-up or the eighth answer: the sounds from each wrong try to the next try, and what each try
-//   drew (the cells whose character or colour changed from its first key to its mark).
+//   drew (the cells whose character or colour changed from its first key to its mark);
+// - and the plays more that a help row names (its `morePlays`): the misses of its script at each
+//   of its answers, what each try drew.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -274,6 +276,8 @@ protected:
     const int exercise = exerciseOf(caption, 1);
     playRight(code, exercise, screenTexts, m);
     playMissed(code, exercise, wrongTry, m);
+    if (const HelpRow* row = rowOf(&SubjectRows::help, code, caption))
+      for (const KeyScript& script : row->morePlays) playScript(code, exercise, script, m);
     return m;
   }
 
@@ -409,6 +413,19 @@ private:
     draws::Playing givenUp{.misses = kMissedToGiveUp, .firstWrong = first, .aboveFirst = true, .lastAnswer = 1,
                            .sitsThroughPauses = true};
     playWithMisses(code, exercise, givenUp, m, false);
+  }
+
+  // A row's play more: the misses of its script at each of its answers (its sounds no row's).
+  void playScript(const std::string& code, int exercise, const KeyScript& script, Measured& m) {
+    int index = 0;  // the run's answer in hand: the misses are asked for once at each, in turn
+    draws::Playing scripted{.missesAt = [&](int n) {
+                              index = n;
+                              return n <= int(script.misses.size()) ? script.misses[size_t(n - 1)] : 0;
+                            },
+                            .lastAnswer = int(script.misses.size()),
+                            .sitsThroughPauses = true};
+    if (script.wrongAt) scripted.firstWrong = [&](const std::string& right, int) { return script.wrongAt(right, index); };
+    playWithMisses(code, exercise, scripted, m, false);
   }
 
   void playWithMisses(const std::string& code, int exercise, draws::Playing playing, Measured& m, bool heardToo = true) {
@@ -737,6 +754,7 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
     for (size_t i = 0; i < m.tries.size(); ++i) {
       const TryDrawn& t = m.tries[i];
       if (t.right || !heldAt(h.at, tryHeldAs(t)) || (h.step > 0 && t.answer != h.step)) continue;
+      if (h.afterMissesOnly >= 0 && (t.tryNo == TryDrawn::kGiveUp || t.missesBefore != h.afterMissesOnly)) continue;
       if (const double typed = rt::val(t.typed); typed < h.from || typed > h.to) continue;
       if (const double right = rt::val(t.expected); right < h.rightFrom || right > h.rightTo) continue;
       ++seen;
@@ -846,8 +864,10 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
       if (!echoed && madeOf(run.text, givenUp ? t.expected : t.typed + t.keys)) {
         echoed = true;
         if (givenUp || t.right || row.typedIn.empty()) continue;
-        // By the misses before it: a row may give a colour for a try after three misses (a fourth).
-        const int color = colorAt(row, kTryColor, t.missesBefore + 1);
+        // By the misses before it: a row may give a colour for a try after three misses (a fourth),
+        // and one for an answer's first try after more.
+        const bool answersFirst = t.tryNo == 1 && t.missesBefore >= int(row.typedIn.size()) && row.typedInAtAnswersFirst >= 0;
+        const int color = answersFirst ? row.typedInAtAnswersFirst : colorAt(row, kTryColor, t.missesBefore + 1);
         if (std::any_of(run.colors.begin(), run.colors.end(), [&](int c) { return c != color; }))
           tell("echo " + std::to_string(tryHeldAs(t)) + " " + std::to_string(run.colors.front()),
                tryTold(t) + " typed \"" + run.text + "\" at " + cellText(run.col, run.row) + " in colour " +

@@ -132,6 +132,9 @@ struct Help {
   // Where set, its text at a try, computed from the question the try answers (fromQuestion); `text`
   // then names it in the faults.
   HelpText computed = nullptr;
+  // Held only at the tries after so many misses of their question (-1: every try of its `at`): a
+  // stage of hints a try beyond the third draws by its count.
+  int afterMissesOnly = -1;
   bool picture() const { return at != At::Screen && text.empty(); }
   Help mayBeDrawn() const {
     Help h = *this;
@@ -168,6 +171,11 @@ struct Help {
     h.to = hi;
     return h;
   }
+  Help afterMisses(int misses) const {
+    Help h = *this;
+    h.afterMissesOnly = misses;
+    return h;
+  }
 };
 // A text a try draws at its cell in its colour; a picture it draws in its colour within the box.
 inline Help drawn(At at, std::string text, HelpCell cell, int color, int step = 0) {
@@ -199,6 +207,16 @@ inline const std::vector<int> kSharedTryColors = {5, 6, 3};
 // carry the column receives); "" where the kit's wrong tries are typed.
 using WrongTry = std::string (*)(const std::string& right, int step);
 
+// A play more of a caption, where the three plays reach the tries of a help by chance alone (a mark
+// at the place a try types, of which they type a few) or not at all (a later answer's first try): at
+// the run's answer n, 1 the first, `misses[n - 1]` wrong tries, then the right one, the run broken off
+// after the last; the first wrong try the script's from the answer's right one and n where it has one
+// ("" or the right one: the kit's, as the others).
+struct KeyScript {
+  std::vector<int> misses;
+  std::function<std::string(const std::string& right, int index)> wrongAt;
+};
+
 struct HelpRow {
   std::string code;
   int caption = 1;
@@ -207,6 +225,13 @@ struct HelpRow {
   // in the third's, or in a fourth colour where the row gives one).
   std::vector<int> typedIn = kSharedTryColors;
   WrongTry wrongTry = nullptr;
+  // A try after more misses than `typedIn` has colours keeps the colour it finds: the last of them at
+  // a later try of its answer, but at its answer's first try the colour the answer's own screen
+  // leaves, where the row gives one (a typing test's key after the fourth miss of its item at
+  // earlier keys).
+  int typedInAtAnswersFirst = -1;
+  // Plays more of the caption, whose tries are held as the others'.
+  std::vector<KeyScript> morePlays;
 };
 
 // A range the caption's questions draw a value from: its name as the caption's rule calls it, its

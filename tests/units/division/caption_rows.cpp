@@ -95,12 +95,15 @@ std::vector<Help> jyo4Worked() {
                              drawn(At::EveryTry, "ちがいます", {20, 0}, 6).mayBeDrawn()};
   const char* labels[] = {" た て る ", "\\(かける×\\)|\\( かける \\)", "\\( ひく －\\)|\\( ひ  く \\)",
                           "\\(おろす＋\\)|\\( おろす \\)"};
-  for (int r = 3; r <= 6; ++r) helps.push_back(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}).mayBeDrawn());
+  // The panel is drawn again at every try of a digit; every question has a first digit, the others
+  // only a quotient of as many digits, which the questions drawn tell.
   for (int step = 2; step <= 4; ++step) {
+    const auto reached = [step](const Help& h) { return step == 2 ? h : h.mayBeDrawn(); };
+    for (int r = 3; r <= 6; ++r) helps.push_back(reached(drawnMatching(At::EveryTry, labels[r - 3], {1, r}, 10, {1, 6}, step)));
     // The digit stands above the dividend in colour 6 at every try, after the digits set up before it.
-    helps.push_back(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step).mayBeDrawn());
-    helps.push_back(picture(At::EveryTry, 14, {8, 66, 190, 231}, step).mayBeDrawn());
-    helps.push_back(picture(At::EveryTry, 1, {8, 66, 190, 231}, step).mayBeDrawn());
+    helps.push_back(reached(drawnMatching(At::EveryTry, " *" + digit + "+ *", {12, 1}, 28, {6}, step)));
+    helps.push_back(reached(picture(At::EveryTry, 14, {8, 66, 190, 231}, step)));
+    helps.push_back(reached(picture(At::EveryTry, 1, {8, 66, 190, 231}, step)));
   }
   for (int step = 3; step <= 4; ++step) {
     const int row = 2 * step + 0;
@@ -144,7 +147,9 @@ std::vector<Help> jyo42Fact() {
 // frame (colour 15) over the dividend, with "→" in 7 at (7,2) left of it, names the place at (26,1) in
 // 5 and the number taken at (0,11) in 7, and draws the taken part on the dividend bar (13, 7) and the
 // divisor box for the place under it (14); a wrong first or second digit draws its divisor boxes (14). Every
-// full-width field says "下の位から" at (20,0) in the answer's colour.
+// full-width field says "下の位から" at (20,0) in the answer's colour: held at every try of the first
+// digit, every question's second answer; the later fields stand among the answers where the divisor's
+// digits put them.
 std::vector<Help> jyo44Written(std::vector<Help> helps) {
   const std::vector<Help> tries = {drawnMatching(At::EveryTry, "(一|十|百|千)の位", {26, 1}, 6, {5}, 1),
                                    drawnMatching(At::EveryTry, " *[0-9]+", {0, 11}, 3, {7}, 1).mayBeDrawn(),
@@ -156,6 +161,7 @@ std::vector<Help> jyo44Written(std::vector<Help> helps) {
                                    picture(At::EveryTry, 14, {53, 396, 639, 424}, 2),
                                    // the second digit's boxes, its place among the answers by the steps passed over
                                    picture(At::EveryTry, 14, {53, 396, 639, 424}).mayBeDrawn(),
+                                   drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}, 2),
                                    drawnMatching(At::EveryTry, "下の位から", {20, 0}, 10, {5, 6, 3}).mayBeDrawn()};
   helps.insert(helps.end(), tries.begin(), tries.end());
   return helps;

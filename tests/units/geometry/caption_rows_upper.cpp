@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "support/calculator_rows.h"
 #include "support/caption_rows.h"
 
 namespace sora::test::rows {
@@ -13,14 +14,10 @@ Help kHundredths(At at, const std::string& word) {
   return {at, "{typed}.00" + word + "|{typed}0" + word + "|{typed}" + word};
 }
 
-// The calculator of a try at its value cell: its title over it in 8, its display in 9 on its block
-// (3), the strip of its keys under it in 2; and the rows of the unit's echo and pictures.
+// The calculator of a try at its value cell (support/calculator_rows.h) after the rows of the unit's
+// echo and pictures, and the figure a try's value draws, by the try.
 std::vector<Help> calculatorAt(HelpCell value, std::vector<Help> help, HelpBox figure = {}) {
-  const int x = 16 * value.col, y = 33 * value.row;
-  help.push_back(drawnMatching(At::EveryTry, " *\\[ +電 +卓 +\\] *", {value.col, value.row - 1}, 12, {8}));
-  help.push_back(drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9]{2}", value, 12, {9}));
-  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}).mayBeDrawn());  // none where digits fill it
-  help.push_back(picture(At::EveryTry, 2, {x - 1, y + 33, x + 191, y + 66}));
+  help = withCalculator(value, std::move(help));
   if (!figure.empty()) {
     help.push_back(picture(At::FirstTry, 11, figure));
     help.push_back(picture(At::SecondTry, 13, figure));

@@ -143,7 +143,10 @@ HelpRow ban1Marked(int caption) {
     return row;
   }
   for (int t = 1; t <= 10; ++t)
-    row.help.push_back(drawn(At::EveryTry, "→", {26, t}, kByTry).byTries({5, 4, 3}).forTyped(t, t).mayBeDrawn());
+    row.help.push_back(drawn(At::EveryTry, "→", {26, t}, kByTry).byTries({5, 4, 3}).forTyped(t, t));
+  // Its six questions typed 1 to 6 at their first try, then 7 to 10, so that every arrow is drawn.
+  for (const int first : {1, 7})
+    row.morePlays.push_back({std::vector<int>(first == 1 ? 6 : 4, 1), [first](const std::string&, int index) { return std::to_string(first + index - 1); }});
   for (int r = 1; r <= 10; ++r)
     row.help.push_back(drawn(At::SecondTry, std::to_string(r), {r < 10 ? 35 : 34, r}, 4).forTyped(-1e300, 10));
   return row;

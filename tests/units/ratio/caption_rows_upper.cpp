@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "support/calculator_rows.h"
 #include "support/caption_rows.h"
 #include "units/ratio/By6.h"
 #include "units/ratio/Tani6.h"
@@ -65,16 +66,6 @@ std::vector<Help> heightsAtRows() {
 const HelpBox kGraph = {360, 40, 639, 430};
 const std::vector<int> kInSeven = {7, 7, 7};
 
-// WARIAI6's calculator at its value cell, at every try of the step that reads it (0: every step):
-// its title in 8, its display in 9 on its block, the strip of its keys in 2.
-std::vector<Help> calculatorOf(HelpCell value, int step, std::vector<Help> help) {
-  const int x = 16 * value.col, y = 33 * value.row;
-  help.push_back(drawnMatching(At::EveryTry, " *\\[ +電 +卓 +\\] *", {value.col, value.row - 1}, 12, {8}, step));
-  help.push_back(drawnMatching(At::EveryTry, " *-?[0-9]+\\.[0-9]{2}", value, 12, {9}, step));
-  help.push_back(picture(At::EveryTry, 3, {x, y, x + 191, y + 32}, step).mayBeDrawn());
-  help.push_back(picture(At::EveryTry, 2, {x - 1, y + 33, x + 191, y + 66}, step));
-  return help;
-}
 // A try's line on the ratio scale from its base y, 6 pixels lower at each miss, by the try; none for
 // a value the caption refuses (above `most`).
 std::vector<Help> scaleLines(std::vector<Help> help, int y, int step = 0, double most = 1e12) {
@@ -336,9 +327,9 @@ const SubjectRows kRows{
             // goal line again (8) in 13.
             {"TANI6",
              1,
-             calculatorOf({24, 2}, 0,
-                          {{At::Screen, "合計は"}, {At::Screen, "平均は"}, drawnMatching(At::GivenUp, " *-?[0-9]+\\.[0-9]{2}", {24, 2}, 12, {2}),
-                           picture(At::EveryTry, kByTry, {60, 0, 572, 360}, 2).byTries({11, 13, 7})})},
+             withCalculator({24, 2},
+                            {{At::Screen, "合計は"}, {At::Screen, "平均は"}, drawnMatching(At::GivenUp, " *-?[0-9]+\\.[0-9]{2}", {24, 2}, 12, {2}),
+                             picture(At::EveryTry, kByTry, {60, 0, 572, 360}, 2).byTries({11, 13, 7})})},
             {"TANI6",
              2,
              {{At::Screen, "平均を"}, {At::Screen, "の間に ("}, {At::Screen, "回で)"},
@@ -376,22 +367,22 @@ const SubjectRows kRows{
             {"WARIAI6", 2, scaleLines({{At::Screen, "を百分率に→"}, drawn(At::EveryTry, "{typed}％", {22, 2}, kTryColor)}, 180)},
             {"WARIAI6",
              3,
-             calculatorOf({27, 2}, 1,
-                          scaleLines({{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, drawnMatching(At::EveryTry, " *[0-9]?\\.[0-9]{2}", {17, 3}, 4, {6}, 1).forTyped(-1e12, 1.1),
-                                      drawn(At::EveryTry, "{typed} ％", {17, 4}, kTryColor, 2), picture(At::FirstTry, 13, {28, 342, 639, 362}, 2).mayBeDrawn(),
-                                      picture(At::SecondTry, 15, {28, 342, 639, 362}, 2), picture(At::ThirdTry, 9, {28, 342, 639, 362}, 2).mayBeDrawn()},
-                                     274, 1, 1.1))},
-            {"WARIAI6", 4, calculatorOf({27, 2}, 0, scaleLines({{At::Screen, "㎡の"}, drawnMatching(At::EveryTry, "[ 0-9]{2}\\.[0-9]{2}", {17, 2}, 5, {6})}, 280))},
+             withCalculator({27, 2},
+                           scaleLines({{At::Screen, "小数では →"}, {At::Screen, "百分率では→"}, drawnMatching(At::EveryTry, " *[0-9]?\\.[0-9]{2}", {17, 3}, 4, {6}, 1).forTyped(-1e12, 1.1),
+                                       drawn(At::EveryTry, "{typed} ％", {17, 4}, kTryColor, 2), picture(At::FirstTry, 13, {28, 342, 639, 362}, 2).mayBeDrawn(),
+                                       picture(At::SecondTry, 15, {28, 342, 639, 362}, 2), picture(At::ThirdTry, 9, {28, 342, 639, 362}, 2).mayBeDrawn()},
+                                      274, 1, 1.1), 1)},
+            {"WARIAI6", 4, withCalculator({27, 2}, scaleLines({{At::Screen, "㎡の"}, drawnMatching(At::EveryTry, "[ 0-9]{2}\\.[0-9]{2}", {17, 2}, 5, {6})}, 280))},
             {"WARIAI6", 5, scaleLines({{At::Screen, "小数では→"}}, 368)},
-            {"WARIAI6", 6, calculatorOf({27, 2}, 0, scaleLines({{At::Screen, "割引きは"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円", {7, 4}, 10, {6})}, 208))},
-            {"WARIAI6", 7, calculatorOf({26, 2}, 0, scaleLines({{At::Screen, "円の"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円 *", {9, 4}, 14, {6})}, 208))},
+            {"WARIAI6", 6, withCalculator({27, 2}, scaleLines({{At::Screen, "割引きは"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円", {7, 4}, 10, {6})}, 208))},
+            {"WARIAI6", 7, withCalculator({26, 2}, scaleLines({{At::Screen, "円の"}, drawnMatching(At::EveryTry, "→ +-?[0-9]+ 円 *", {9, 4}, 14, {6})}, 208))},
             {"WARIAI6",
              8,
-             calculatorOf({26, 2}, 0,
-                          {{At::Screen, "合計は →"}, drawnMatching(At::EveryTry, " *[0-9]+", {15, 1}, 3, {6}, 1), drawnMatching(At::EveryTry, " *-?[0-9]+", {28, 11}, 2, {2}, 2),
-                           drawnMatching(At::EveryTry, " *-?[0-9]+", {32, 11}, 2, {5}, 3), picture(At::EveryTry, 5, kPie, 3),
-                           picture(At::FirstTry, 11, kPie).mayBeDrawn(), picture(At::SecondTry, 13, kPie, 2), picture(At::ThirdTry, 7, kPie, 3),
-                           picture(At::GivenUp, 1, kPie).mayBeDrawn(), picture(At::GivenUp, 5, kPie).mayBeDrawn()})},
+             withCalculator({26, 2},
+                           {{At::Screen, "合計は →"}, drawnMatching(At::EveryTry, " *[0-9]+", {15, 1}, 3, {6}, 1), drawnMatching(At::EveryTry, " *-?[0-9]+", {28, 11}, 2, {2}, 2),
+                            drawnMatching(At::EveryTry, " *-?[0-9]+", {32, 11}, 2, {5}, 3), picture(At::EveryTry, 5, kPie, 3),
+                            picture(At::FirstTry, 11, kPie).mayBeDrawn(), picture(At::SecondTry, 13, kPie, 2), picture(At::ThirdTry, 7, kPie, 3),
+                            picture(At::GivenUp, 1, kPie).mayBeDrawn(), picture(At::GivenUp, 5, kPie).mayBeDrawn()})},
             // HI6: the ratio editor's key guide (all but 6 and 7); a try is typed in the colour the
             // editor finds, 7 (5 in captions 4 and 5), then that of NG0's hint, 6 and 2, and its
             // second term stands at its own field in the same colour (28, 22 under the bar in 3, 31, 34);

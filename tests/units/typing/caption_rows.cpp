@@ -117,7 +117,8 @@ std::string firstOf(const char* finger) { return std::string(finger, 3); }
 // name at (25,2) in colour 7; 3, "(" the key's character and name ")" at (25,3) in colour 6 and the
 // finger's first character at the key's cell in its finger's colour; 4, the key's letter full width
 // one row up in the finger's colour + 8. A try after three misses or more is held as the third: the
-// third and the fourth stage are each held where a try draws them. A try is typed in 5, 6, 3, then 2.
+// third and the fourth stage are each held at the tries after two and after three misses, which the
+// plays' give-up makes at its first key. A try is typed in 5, 6, 3, then 2.
 HelpRow romajiTestHelp(int caption) {
   HelpRow row{"ROME63", caption, {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
   // A text at the keys of one hand (grid columns 0 to 4 the left).
@@ -135,15 +136,15 @@ HelpRow romajiTestHelp(int caption) {
   row.help.push_back(drawn(At::SecondTry, byKey(kKeyTable, [](const KeyName& k) { return std::string(k.finger); }), {25, 2}, 7));
   row.help.push_back(
       drawn(At::ThirdTry, byKey(kKeyTable, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), {25, 3}, 6)
-          .mayBeDrawn());
+          .afterMisses(2));
   for (size_t i = 0; i < std::size(kKeyTable); ++i) {
     const KeyName& k = kKeyTable[i];
     const int r = int(i / 10), c = int(i % 10);
     const HelpCell cell{4 + 3 * c + r, 7 + 2 * r};
     const std::string key = std::string("{right=") + k.key + "}";
-    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().mayBeDrawn());
+    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().afterMisses(2));
     row.help.push_back(
-        drawn(At::ThirdTry, key + fullWidth(k.key), {cell.col, cell.row - 1}, fingerColor(k.finger) + 8).atKeysNamed().mayBeDrawn());
+        drawn(At::ThirdTry, key + fullWidth(k.key), {cell.col, cell.row - 1}, fingerColor(k.finger) + 8).atKeysNamed().afterMisses(3));
   }
   return row;
 }
@@ -155,16 +156,17 @@ HelpRow romajiTestHelp(int caption) {
 // finger's name at (25,2) in colour 7; 3, "(" the key's name ")" at (25,3) in colour 6 and the
 // finger's label at (c + 1, r) of the key's anchor in its finger's colour; 4, the key's letter full
 // width at (c + 1, r - 1) in the finger's colour + 8, and over it what the key gives in the layout
-// shown, in that colour (the kana of the key's row or of the row chosen: some kana). The anchors: the
-// upper row of the left hand from (2,9), its home row from (3,11), the right hand's from (17,9) and
-// (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
-// CLE0 leaves the colour as it finds it: 2 at the same key, 1 where a key's screen has drawn the hand
-// signs since, which one colour of a fifth try cannot hold: the echo's colour is left unheld.
+// shown, in that colour (the kana of the key's row or of the row chosen: some kana, held where drawn).
+// The anchors: the upper row of the left hand from (2,9), its home row from (3,11), the right hand's
+// from (17,9) and (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
+// CLE0 leaves the colour as it finds it: 2 at the same key, and 1 at a later key, whose screen's hand
+// signs set it (the fifth key of a word of three or four kana, every answer missed once).
 HelpRow kanaTestHelp(int caption) {
   HelpRow row{"SHIP42",
               caption,
               {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}, {At::Screen, "「ホームポジションにかえって」"}},
-              {}};
+              {5, 6, 3, 2}};
+  row.typedInAtAnswersFirst = 1;
   const auto ofHand = [](bool leftHand, const std::string& text) {
     std::string all;
     for (size_t i = 0; i < std::size(kKanaKeys); ++i)
@@ -181,13 +183,14 @@ HelpRow kanaTestHelp(int caption) {
   row.help.push_back(drawn(At::SecondTry, byKey(kKanaKeys, [](const KeyName& k) { return std::string(k.finger); }), {25, 2}, 7));
   row.help.push_back(
       drawn(At::ThirdTry, byKey(kKanaKeys, [](const KeyName& k) { return std::string("(") + k.character + k.name + ")"; }), {25, 3}, 6)
-          .mayBeDrawn());
+          .afterMisses(2));
   for (size_t i = 0; i < std::size(kKanaKeys); ++i) {
     const KeyName& k = kKanaKeys[i];
     const int hand = int(i / 10), r = int(i % 10 / 5), c = int(i % 5);
     const HelpCell cell{2 + 3 * c + r + 15 * hand + 1, 9 + 2 * r};
     const std::string key = std::string("{right=") + k.key + "}";
-    row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().mayBeDrawn());
+    for (const int misses : {2, 3})
+      row.help.push_back(drawn(At::ThirdTry, key + firstOf(k.finger), cell, fingerColor(k.finger)).atKeysNamed().afterMisses(misses));
     row.help.push_back(drawnMatching(At::ThirdTry, "[^ ].*", {cell.col, cell.row - 1}, 2, {fingerColor(k.finger) + 8}).mayBeDrawn());
   }
   return row;
