@@ -81,30 +81,6 @@ const Pending kRangesPending = {
     // ratio
 };
 
-// The units whose help rows do not hold each help at its cell and in its colour at every try yet,
-// by subject: their rows' texts are looked for anywhere in what the first and the second try drew.
-// The list is to end empty: a unit leaves it in the commit that gives its helps their cells, and a
-// unit on it whose rows name a cell fails.
-const Pending kHelpAtCellsPending = {
-    // addsub
-    // multiplication
-    // kanji_social
-    // typing
-    // grid
-    // numbers
-    // division
-    // fractions
-    // decimals
-    // measurement
-    // geometry
-    // ratio
-};
-
-// Whether a row holds any help at its cell or in its colour, as a unit off that list does.
-bool holdsAtCells(const HelpRow& row) {
-  return std::any_of(row.help.begin(), row.help.end(), [](const Help& h) { return h.at != At::Screen && (h.cell.row >= 0 || h.color != -1); });
-}
-
 struct UnitOf {
   std::string code;
   std::vector<std::string> captions;  // their texts; a grid's one run has none
@@ -177,10 +153,7 @@ TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
     if (waits) expectNone("pauses", waitsFaults(*waits, m));
     if (sounds) expectNone("sounds", soundsFaults(*sounds, m));
     if (help) {
-      const bool anywhere = kHelpAtCellsPending.contains(u.code);
-      if (anywhere && holdsAtCells(*help))
-        ADD_FAILURE() << where << " holds its helps at their cells: take it off the list of units whose helps are to be";
-      expectNone("help", anywhere ? helpAnywhereFaults(*help, m) : helpFaults(*help, m));
+      expectNone("help", helpFaults(*help, m));
     }
   }
 }
