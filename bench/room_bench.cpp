@@ -75,13 +75,14 @@
 #include "platform/files/moves.h"
 #include "platform/files/paths.h"
 #include "platform/recordfile.h"
-#include "record_screens/pupil_records.h"
+#include "record_screens/menu_screens.h"
+#include "record_screens/screen_steps.h"
 #include "records/backup.h"
 #include "records/booking.h"
 #include "records/unitrecord.h"
-#include "record_screens/menu_screens.h"
-#include "record_screens/screen_steps.h"
 #include "records_on_disk.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
   std::vector<uint32_t> rowsAfter;
   std::optional<Clock::time_point> rowsStood;
   session.host().onPresent = [&](const platform::Canvas& screen) {
-    if (!rowsStood && screen.rowText(record_screens::kDrillWaitRows.row).find(record_screens::kWaitingForRecords) !=
+    if (!rowsStood && screen.rowText(records_wait::kDrillWaitRows.row).find(records_wait::kWaitingForRecords) !=
                           std::string::npos)
       rowsStood = Clock::now();
   };
@@ -267,12 +268,12 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
       if (o.runs) {
         // The pupil types his number: his record and his name are loaded, as the program loads them.
         shared::vars().PUPIL_NO = static_cast<int16_t>(run.pupil);
-        if (!record_screens::whenRecordsFree(
+        if (!records_wait::whenRecordsFree(
                 [] {
-                  record_screens::RFLOAD0();
-                  record_screens::NAMELOAD0();
+                  records_wait::RFLOAD0();
+                  records_wait::NAMELOAD0();
                 },
-                record_screens::kRecordsNotRead))
+                records_wait::kRecordsNotRead))
           ++failed;
         startCalls = (platform::files::fileSystemCalls() - runBegun).total();
       }
@@ -287,10 +288,10 @@ void bookAsOneMachine(const Options& o, int machine, int startPipe, int reportPi
         const records::Login at = records::login(s.RECORDS_FOLDER, s.GRADE, s.CLASS);
         const auto bookAway = [&] {
           if (o.asBefore) return book(run, marker);
-          record_screens::awayFromTheScreen(
+          records_wait::awayFromTheScreen(
               [at, code = s.CUR_UNIT_CODE, run, marker] { records::bookRun(at, code, run, marker); });
         };
-        if (!record_screens::whenRecordsFree(bookAway, record_screens::kRunNotRecorded))
+        if (!records_wait::whenRecordsFree(bookAway, records_wait::kRunNotRecorded))
           ++failed;  // given up: no key is ever typed here, so this never happens
       }
       lastSaved = run.pupil;
@@ -332,7 +333,7 @@ void readAsTheTeacher(const Options& o, int startPipe, int reportPipe) {
   session.host().waitInRealTime();
   platform::Canvas& screen = platform::pf().screen();
   const auto waitRow = [&] {
-    return screen.rowText(record_screens::kMenuWaitRows.row).find(record_screens::kWaitingForRecords) != std::string::npos;
+    return screen.rowText(record_screens::kMenuWaitRows.row).find(records_wait::kWaitingForRecords) != std::string::npos;
   };
   bool waited = false;
   session.host().onPresent = [&](const platform::Canvas&) { waited = waited || waitRow(); };

@@ -8,11 +8,11 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/totals_pages.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
@@ -26,6 +26,8 @@ using records::kGrades;
 using records::kPupilsPerClass;
 using records::recordSlot;
 using records::session;
+using records_wait::currentGrade;
+using records_wait::sessionLogin;
 
 namespace {
 

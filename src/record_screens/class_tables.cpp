@@ -7,11 +7,11 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/class_results.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/text.h"
 #include "shared/vars.h"
 
@@ -21,6 +21,7 @@ using platform::pf;
 using records::Session;
 using records::kPupilsPerClass;
 using records::session;
+using records_wait::RFDECODE0;
 
 namespace {
 

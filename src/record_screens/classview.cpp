@@ -7,11 +7,12 @@
 #include "platform/entry_words.h"
 #include "platform/platform.h"
 #include "record_screens/assist.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/classlog.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -27,6 +28,9 @@ using platform::entryWord;
 using records::Session;
 using records::kPupilsPerClass;
 using records::session;
+using records_wait::RFDECODE0;
+using records_wait::kDrillWaitRows;
+using records_wait::sayRefused;
 
 namespace {
 

@@ -16,13 +16,14 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
 #include "records/backup.h"
 #include "records/common.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "shared/frames.h"
 
 namespace sora::record_screens {
@@ -33,6 +34,15 @@ using records::Backup;
 using records::Session;
 using records::kBackupFolder;
 using records::session;
+using records_wait::Told;
+using records_wait::awayFromTheScreen;
+using records_wait::kPressAKey;
+using records_wait::noteOpened;
+using records_wait::pollKey;
+using records_wait::refusedWords;
+using records_wait::sessionLogin;
+using records_wait::shareTroubleRow;
+using records_wait::whenRecordsFree;
 
 namespace {
 

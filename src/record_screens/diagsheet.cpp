@@ -9,11 +9,12 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/fields.h"
@@ -24,6 +25,12 @@ namespace sora::record_screens {
 
 using platform::pf;
 using records::session;
+using records_wait::DIAGLOAD0;
+using records_wait::RFLOAD0;
+using records_wait::awayFromTheScreen;
+using records_wait::kRecordsNotRead;
+using records_wait::sessionLogin;
+using records_wait::whenRecordsFree;
 
 namespace {
 

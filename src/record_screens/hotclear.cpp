@@ -1,12 +1,13 @@
 #include "record_screens/hotclear.h"
 
 #include "platform/platform.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/password.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
@@ -17,6 +18,12 @@ using platform::pf;
 using records::Session;
 using records::kEveryone;
 using records::session;
+using records_wait::RFENCODE0;
+using records_wait::TIMINGWRITE0;
+using records_wait::awayFromTheScreen;
+using records_wait::openingUnitRecords;
+using records_wait::pollKey;
+using records_wait::whenRecordsFree;
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/platform.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
 #include "records/namefile.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
@@ -25,6 +26,12 @@ using platform::standsThere;
 using platform::tooLongThere;
 using records::ImportCount;
 using records::session;
+using records_wait::Told;
+using records_wait::awayFromTheScreen;
+using records_wait::openingNameFile;
+using records_wait::pollKey;
+using records_wait::sayRefused;
+using records_wait::whenRecordsFree;
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "record_screens/textfield.h"
 #include "record_screens/totals_pages.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -25,6 +26,10 @@ using platform::pf;
 using records::Session;
 using records::kPupilsPerClass;
 using records::session;
+using records_wait::RFLOAD0;
+using records_wait::kRecordsNotRead;
+using records_wait::sessionSlot;
+using records_wait::whenRecordsFree;
 
 namespace {
 

@@ -13,11 +13,12 @@
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "shared/frames.h"
 #include "shared/vars.h"
 
@@ -29,6 +30,13 @@ using records::Session;
 using records::kExercises;
 using records::kPupilsPerClass;
 using records::session;
+using records_wait::RFDECODE0;
+using records_wait::Told;
+using records_wait::awayFromTheScreen;
+using records_wait::openingUnitRecords;
+using records_wait::pollKey;
+using records_wait::whenRecordsFree;
+using records_wait::withoutDrive;
 
 namespace {
 

@@ -19,6 +19,7 @@ namespace sora::record_screens {
 using platform::pf;
 using records::Session;
 using records::session;
+using records_wait::pollKey;
 
 namespace {
 

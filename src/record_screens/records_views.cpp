@@ -18,13 +18,13 @@
 #include "platform/platform.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/records_menu.h"
 #include "record_screens/screen_steps.h"
 #include "records/classlog.h"
 #include "records/common.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/wait.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
@@ -45,6 +45,10 @@ using records::kClasses;
 using records::kGrades;
 using records::kPupilsPerClass;
 using records::session;
+using records_wait::awayFromTheScreen;
+using records_wait::kRecordsNotRead;
+using records_wait::pollKey;
+using records_wait::whenRecordsFree;
 
 namespace {
 

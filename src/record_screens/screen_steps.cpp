@@ -2,13 +2,14 @@
 
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/password.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/number.h"
 #include "shared/vars.h"
 
@@ -17,6 +18,12 @@ namespace sora::record_screens {
 using platform::Bytes;
 using platform::pf;
 using records::session;
+using records_wait::WaitRows;
+using records_wait::awayFromTheScreen;
+using records_wait::openingNameFile;
+using records_wait::openingUnitRecords;
+using records_wait::pollKey;
+using records_wait::readWhenFree;
 
 void finishStoppedClearingsOf(const std::string& unitCode) {
   awayFromTheScreen(
@@ -68,13 +75,6 @@ void NAMEFETCH0(const ClassBlock& block) {
   const bool inBlock = pupil >= 1 && static_cast<size_t>(pupil) <= block.names.size();
   menuState().FETCHED_NAME =
       displayName(inBlock ? block.names[static_cast<size_t>(pupil - 1)] : records::blankNameRecord(), pupil);
-}
-
-std::string pollKey() {
-  for (;;) {
-    std::string k = pf().awaitKey();
-    if (!k.empty()) return k;
-  }
 }
 
 std::optional<records::StoredPassword> readPasswordWhenFree(const WaitRows& at) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/recordfile.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/password.h"
+#include "records_wait/wait.h"
 
 namespace sora::record_screens {
 
@@ -19,7 +19,7 @@ constexpr int kMenuBackground = 1;
 // Where the screens behind the menu (800x600 at the small font) say that they wait for records
 // that another machine keeps (whenRecordsFree): below the last row that their tables, totals,
 // graph and editor write.
-inline constexpr WaitRows kMenuWaitRows = {28, kMenuBackground};
+inline constexpr records_wait::WaitRows kMenuWaitRows = {28, kMenuBackground};
 
 // What a clearing stopped half-way (killed, or its share gone) left set aside of a unit's record
 // files, or of the name file, finished into the backups (records::finishStoppedClearings), so that a
@@ -39,7 +39,7 @@ struct ClassBlock {
   std::vector<platform::Bytes> units;
   std::vector<platform::Bytes> names;  // empty unless the names were asked for
 };
-std::optional<ClassBlock> readClassBlock(int count, bool withNames, const WaitRows& at = kMenuWaitRows);
+std::optional<ClassBlock> readClassBlock(int count, bool withNames, const records_wait::WaitRows& at = kMenuWaitRows);
 // The same with the names only.
 std::optional<ClassBlock> readNameBlock(int count);
 
@@ -48,13 +48,11 @@ std::optional<ClassBlock> readNameBlock(int count);
 std::string displayName(const platform::Bytes& nameRecord, int pupil);
 // FETCHED_NAME for PUPIL_NO from a block read with its names.
 void NAMEFETCH0(const ClassBlock& block);
-// Waits for a key by reading the keyboard without waiting, again and again.
-std::string pollKey();
 // The password of the session's records folder, read as records are (whenRecordsFree on the rows
 // `at`: a share that fails is waited for); none when that wait was given up.
-std::optional<records::StoredPassword> readPasswordWhenFree(const WaitRows& at);
+std::optional<records::StoredPassword> readPasswordWhenFree(const records_wait::WaitRows& at);
 // Where the password prompts of the drills' screens (the assist screen, the hidden clearing) wait.
-inline constexpr WaitRows kPasswordWaitRows = {12, 1};
+inline constexpr records_wait::WaitRows kPasswordWaitRows = {12, 1};
 // At a password prompt of a records folder whose password opens nothing (none set yet, or a damaged
 // file): says so and how the teacher sets the keys from row `row` down, reads one key into ANSWER
 // and returns true. False, and nothing shown, when a password is set.

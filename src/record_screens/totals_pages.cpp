@@ -4,18 +4,24 @@
 
 #include "platform/platform.h"
 #include "record_screens/menu_state.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/backup.h"
 #include "records/layout.h"
 #include "records/session.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 
 namespace sora::record_screens {
 
 using platform::pf;
 using records::Session;
 using records::session;
+using records_wait::awayFromTheScreen;
+using records_wait::kRecordsNotRead;
+using records_wait::openingUnitRecords;
+using records_wait::readWhenFree;
+using records_wait::whenRecordsFree;
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
 #include "platform/files/paths.h"
-#include "record_screens/pupil_records.h"
 #include "records/class_results.h"
 #include "records/common.h"
 #include "records/finishing.h"
 #include "records/folder_check.h"
 #include "records/layout.h"
+#include "records_wait/wait.h"
 #include "runtime/failure.h"
 #include "shell/unit_table.h"
 
@@ -134,10 +134,10 @@ std::string failureWords(const Folder& folder, const rt::Failure& f) {
   const auto ofTheFolder = [&](std::string_view words) { return folder.given + " " + std::string(words); };
   if (const auto* t = dynamic_cast<const files::ShareTrouble*>(&f)) {
     switch (t->trouble()) {
-      case files::Trouble::Away: return ofTheFolder(record_screens::kCannotBeReached);
-      case files::Trouble::Full: return ofTheFolder(record_screens::kIsFull);
-      case files::Trouble::ReadOnly: return ofTheFolder(record_screens::kIsReadOnly);
-      case files::Trouble::NoLocks: return ofTheFolder(record_screens::kKeepsNoLocks);
+      case files::Trouble::Away: return ofTheFolder(records_wait::kCannotBeReached);
+      case files::Trouble::Full: return ofTheFolder(records_wait::kIsFull);
+      case files::Trouble::ReadOnly: return ofTheFolder(records_wait::kIsReadOnly);
+      case files::Trouble::NoLocks: return ofTheFolder(records_wait::kKeepsNoLocks);
       case files::Trouble::Busy: return kInUse;
     }
   }
@@ -149,10 +149,10 @@ std::string failureWords(const Folder& folder, const rt::Failure& f) {
   switch (f.number()) {
     case rt::err::kAccessDenied: return "この アカウントには 読み書きの 権利が ありません";
     case rt::err::kNotFound: return "見つかりませんでした";
-    case rt::err::kNoDrive: return ofTheFolder(record_screens::kCannotBeReached);
+    case rt::err::kNoDrive: return ofTheFolder(records_wait::kCannotBeReached);
     case rt::err::kBadName: return "ソラミトが 使えない 名前です";
-    case rt::err::kDiskFull: return ofTheFolder(record_screens::kIsFull);
-    case rt::err::kWriteProtected: return ofTheFolder(record_screens::kIsReadOnly);
+    case rt::err::kDiskFull: return ofTheFolder(records_wait::kIsFull);
+    case rt::err::kWriteProtected: return ofTheFolder(records_wait::kIsReadOnly);
     default: return "読み書きが できませんでした";
   }
 }
@@ -175,7 +175,7 @@ std::string movingFailureWords(const Folder& folder, const std::exception_ptr& w
   try {
     if (why) std::rethrow_exception(why);
   } catch (const files::Refused& r) {
-    return folder.shown(r.name()) + " は " + record_screens::refusedWords(r.deed());
+    return folder.shown(r.name()) + " は " + records_wait::refusedWords(r.deed());
   } catch (...) {
   }
   return failureWords(folder, why);
@@ -219,7 +219,7 @@ std::optional<std::string> notARecordsFolder(const Folder& folder, const std::ve
       // Where the folder it lies in stands, the share answers: only the folder is not there. Else the
       // share itself (the drive's folder, a mount) cannot be reached.
       if (folderAboveStands(folder)) return folder.given + " が 読めません: " + folder.given + " は ありません";
-      return folder.given + " が 読めません: " + folder.given + " " + std::string(record_screens::kCannotBeReached);
+      return folder.given + " が 読めません: " + folder.given + " " + std::string(records_wait::kCannotBeReached);
     case records::GivenFolder::NotAFolder:
       return platform::standsThere(folder.given, given.there) + "。記録フォルダでは ありません";
     case records::GivenFolder::NotRecords: break;
@@ -286,8 +286,8 @@ std::string findingLine(const Folder& folder, const records::FolderFinding& f) {
              (f.there == files::Entry::File ? std::string() : "(" + platform::entryWord(f.there) + ")");
     case K::Unreadable: return name + " が 読めませんでした(" + failureWords(folder, f.why) + ")";
     case K::LocksStayHere:
-      return name + " は " + std::string(record_screens::kLocksDoNotReach) + " " +
-             std::string(record_screens::kKindOfMount) + "(README)";
+      return name + " は " + std::string(records_wait::kLocksDoNotReach) + " " +
+             std::string(records_wait::kKindOfMount) + "(README)";
   }
   return name;
 }
@@ -377,7 +377,7 @@ std::optional<int> numberIn(const std::string& text, int low, int high) {
 // said on `err`.
 template <class Read>
 auto readWaiting(Read read, std::ostream& err) -> decltype(read()) {
-  const files::ShortLockTries shortTries(record_screens::kShortTryMs);
+  const files::ShortLockTries shortTries(records_wait::kShortTryMs);
   for (int tries = 1;; ++tries) {
     try {
       return read();
@@ -385,7 +385,7 @@ auto readWaiting(Read read, std::ostream& err) -> decltype(read()) {
       const auto* t = dynamic_cast<const files::ShareTrouble*>(&f);
       const bool passes = files::heldElsewhere(f) || (t && t->trouble() == files::Trouble::Busy);
       if (!passes || tries >= g_waitTries) throw;
-      if (tries == 1) err << kName << ": " << record_screens::kWaitingForRecords << "\n";
+      if (tries == 1) err << kName << ": " << records_wait::kWaitingForRecords << "\n";
       std::this_thread::sleep_for(g_waitPause);
     }
   }
@@ -430,7 +430,7 @@ int csv(const Folder& folder, const std::vector<std::string>& options, std::ostr
       blocks.emplace_back(code, std::move(block));
     }
   } catch (const rt::Failure& f) {
-    err << kName << ": " << record_screens::kRecordsNotRead << ": " << failureWords(folder, f) << "\n";
+    err << kName << ": " << records_wait::kRecordsNotRead << ": " << failureWords(folder, f) << "\n";
     return kFound;
   }
 

@@ -6,10 +6,11 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "record_screens/pupil_records.h"
 #include "records/diagnosis.h"
 #include "records/gridtiming.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "shared/sounds.h"
 #include "shared/timing.h"
 #include "shared/vars.h"
@@ -109,30 +110,30 @@ void FinishedRun::book(BookingRow row) const {
   if (best_ > start_.best) run.newBest = best_;
   records::Session& s = records::session();
   if (pupil_ == kEveryone) {
-    record_screens::setSessionRecord(
-        records::applyBooking(record_screens::sessionRecord(), records::recordChange(run)));
+    records_wait::setSessionRecord(
+        records::applyBooking(records_wait::sessionRecord(), records::recordChange(run)));
   } else {
     const std::optional<int> marker =
         s.NAMES_SETTING == kNamesOn ? std::optional<int>(s.LAST_SAVED_NO) : std::nullopt;
     std::optional<records::UnitRecord> written;
     recorded(
         [&] {
-          written = record_screens::awayFromTheScreen(
-              [at = record_screens::openingUnitRecords(), code = s.CUR_UNIT_CODE, run, marker] {
+          written = records_wait::awayFromTheScreen(
+              [at = records_wait::openingUnitRecords(), code = s.CUR_UNIT_CODE, run, marker] {
                 return records::bookRun(at, code, run, marker);
               });
         },
-        record_screens::kRunNotRecorded);
+        records_wait::kRunNotRecorded);
     if (written) {
       s.LAST_SAVED_NO = pupil_;
-      record_screens::setSessionRecord(*written);
+      records_wait::setSessionRecord(*written);
     }
   }
-  record_screens::RFENCODE0();
+  records_wait::RFENCODE0();
 }
 
 bool FinishedRun::recorded(const std::function<void()>& write, std::string_view ifGivenUp) const {
-  if (!givenUp_) givenUp_ = !record_screens::whenRecordsFree(write, ifGivenUp);
+  if (!givenUp_) givenUp_ = !records_wait::whenRecordsFree(write, ifGivenUp);
   return !givenUp_;
 }
 
@@ -145,25 +146,25 @@ void FinishedRun::TIMINGSAVE0() const {
   s.GRID_TIMES[static_cast<size_t>(slot)] = static_cast<float>(time);
   recorded(
       [&] {
-        record_screens::awayFromTheScreen(
-            [at = record_screens::sessionLogin(), code = s.CUR_UNIT_CODE, pupil = pupil_, slot, time] {
+        records_wait::awayFromTheScreen(
+            [at = records_wait::sessionLogin(), code = s.CUR_UNIT_CODE, pupil = pupil_, slot, time] {
               records::storeTime(at, code, pupil, slot, time);
             });
       },
-      record_screens::kTimeNotRecorded);
+      records_wait::kTimeNotRecorded);
 }
 
 void FinishedRun::DIAGSAVE0() const {
   if (start_.exercise == kTimedRun || pupil_ == kEveryone) return;
   recorded(
       [&] {
-        v().TABLE_MARKS = record_screens::awayFromTheScreen([at = record_screens::sessionLogin(), pupil = pupil_,
+        v().TABLE_MARKS = records_wait::awayFromTheScreen([at = records_wait::sessionLogin(), pupil = pupil_,
                                                              before = start_.marks, marks = marks_,
                                                              passes = records::session().PASS_COUNT] {
                             return records::addDiagnosis(at, pupil, before, marks, passes);
                           }).marks;
       },
-      record_screens::kMissesNotRecorded);
+      records_wait::kMissesNotRecorded);
 }
 
 Place runAndBookStep() {

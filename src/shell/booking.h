@@ -26,7 +26,7 @@ RunStart noteRunStart();
 // A run that has ended: how it began, the seconds it took, and what it left in the shared
 // variables, read once as it ends. Its routines are those of the booking table; each books this
 // run, whatever the screens after it change. A record that another machine keeps is waited for
-// (record_screens::whenRecordsFree); once the pupil gives that up, the screen says the run was not
+// (records_wait::whenRecordsFree); once the pupil gives that up, the screen says the run was not
 // recorded (or, after the run was, that its time or its misses were not), and the routines after it
 // write nothing more of the run.
 class FinishedRun {

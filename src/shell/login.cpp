@@ -4,9 +4,9 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -214,7 +214,7 @@ bool FIELD0(std::string& entry) {
 // login then goes on until a good one is chosen.
 void LOGIN0() {
   shellState().FIELD_SHOWN = 0;
-  while (!loginPass() || !record_screens::loginInRange()) {
+  while (!loginPass() || !records_wait::loginInRange()) {
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/platform.h"
 #include "platform/files/locks.h"
-#include "record_screens/pupil_records.h"
+#include "platform/platform.h"
 #include "records/backup.h"
 #include "records/session.h"
+#include "records_wait/wait.h"
 #include "runtime/failure.h"
 #include "runtime/number.h"
 #include "shared/pictures.h"
@@ -66,7 +66,7 @@ void showUnitNotReady() {
 // a tidying, tried briefly: whatever stops it (the share away, a file another machine holds) is met
 // again, and said, by the screen that next reads those records, which finishes it then.
 void finishStoppedClearings() {
-  const platform::files::ShortLockTries shortTries(record_screens::kShortTryMs);
+  const platform::files::ShortLockTries shortTries(records_wait::kShortTryMs);
   try {
     records::finishStoppedClearings(records::session().RECORDS_FOLDER);
   } catch (const rt::Failure&) {
@@ -78,8 +78,8 @@ void finishStoppedClearings() {
 void sayIfLocksStayHere() {
   const std::string& folder = records::session().RECORDS_FOLDER;
   if (folder.empty() || !platform::files::locksStayOnThisMachine(folder)) return;
-  sayUntilAKey(11, {folder + " は", std::string(record_screens::kLocksDoNotReach),
-                    std::string(record_screens::kKindOfMount) + "。", "ほかの 機械と 記録を 分けあうと",
+  sayUntilAKey(11, {folder + " は", std::string(records_wait::kLocksDoNotReach),
+                    std::string(records_wait::kKindOfMount) + "。", "ほかの 機械と 記録を 分けあうと",
                     "記録が なくなる ことが あります(README)"});
 }
 

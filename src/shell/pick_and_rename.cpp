@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "record_screens/pupil_records.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
 #include "shared/sounds.h"
@@ -93,8 +94,8 @@ bool RENAME0() {
     text = typed;
   }
   bool stored = true;
-  if (!record_screens::whenRecordsFree([&] { stored = record_screens::NAMESTORE0(); },
-                                       record_screens::kNameNotStored))
+  if (!records_wait::whenRecordsFree([&] { stored = records_wait::NAMESTORE0(); },
+                                       records_wait::kNameNotStored))
     return false;
   if (!stored) pf().beep();
   return true;

@@ -6,8 +6,9 @@
 #include "platform/platform.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
-#include "record_screens/pupil_records.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/frames.h"
@@ -75,7 +76,7 @@ void clearRecordState() {
 // No record number is computed from a grade or class out of range (the records menu may leave
 // one): the login asks for the class first, and the prompt comes again.
 bool loginAskedAgain() {
-  if (record_screens::loginInRange()) return false;
+  if (records_wait::loginInRange()) return false;
   LOGIN0();
   return true;
 }
@@ -140,7 +141,7 @@ bool navigationWord(const std::string& answer, Place& next) {
 Place START0() {
   ShellState& s = shellState();
   // The in-memory grid times beyond the slot just run are stale once the unit or pupil changes.
-  if (gridUnit()) record_screens::TIMINGRESET0();
+  if (gridUnit()) records_wait::TIMINGRESET0();
   v().NEXT_ACTION.clear();
   const std::string prefix = rt::left(records::session().CUR_UNIT_CODE, 2);
   s.GRID_MODE = prefix == "M_" || prefix == "m_" ? kGridMode : "";
@@ -179,14 +180,14 @@ Place askNumberStep() {
 
 Place loadStep() {
   if (loginAskedAgain()) return Place::Start;
-  const bool loaded = record_screens::whenRecordsFree(
+  const bool loaded = records_wait::whenRecordsFree(
       [] {
-        record_screens::RFLOAD0();
-        record_screens::NAMELOAD0();
-        if (inMultiplicationUnit()) record_screens::DIAGLOAD0();
-        if (gridUnit()) record_screens::TIMINGLOAD0();
+        records_wait::RFLOAD0();
+        records_wait::NAMELOAD0();
+        if (inMultiplicationUnit()) records_wait::DIAGLOAD0();
+        if (gridUnit()) records_wait::TIMINGLOAD0();
       },
-      record_screens::kRecordsNotRead);
+      records_wait::kRecordsNotRead);
   if (!loaded) {
     // Without his records the pupil cannot start; the prompt asks for a number again.
     shellState().INDIVIDUAL = 0;

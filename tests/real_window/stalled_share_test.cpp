@@ -27,11 +27,11 @@
 
 #include "app/window_program.h"
 #include "platform/files/calls.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/password_set.h"
 #include "records/layout.h"
-#include "window_person.h"
+#include "records_wait/wait.h"
 #include "support/stalled_share.h"
+#include "window_person.h"
 
 namespace sora::test {
 namespace {
@@ -40,8 +40,8 @@ using Clock = std::chrono::steady_clock;
 using platform::files::CallHoldForTests;
 using platform::files::CallKind;
 
-const std::string kWaiting = std::string(record_screens::kWaitingForRecords);
-const std::string kNotRecorded = std::string(record_screens::kRunNotRecorded);
+const std::string kWaiting = std::string(records_wait::kWaitingForRecords);
+const std::string kNotRecorded = std::string(records_wait::kRunNotRecorded);
 
 class StalledShare : public RealWindowSchool {
  protected:
@@ -155,7 +155,7 @@ TEST_F(StalledShare, TheClassTableSaysThatItWaitsWhileItsReadBlocksAndEscGoesBac
   setPassword("c:\\QX", "qx");
   platform::qt::QtHost host;
   Person person(host);
-  const std::string notRead(record_screens::kRecordsNotRead);
+  const std::string notRead(records_wait::kRecordsNotRead);
   const auto atMainMenu = [] { return canvasShows(8, "[0] 中    止") && !canvasShows(4, "(1)"); };
   const auto atClassRecordsMenu = [] { return canvasShows(4, "(1) 表(秒正誤)"); };
   std::string before;

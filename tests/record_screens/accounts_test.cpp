@@ -21,8 +21,9 @@
 #include "platform/files/reads.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
 #include "shell/booking.h"
@@ -89,13 +90,13 @@ protected:
     shared::vars().PUPIL_NO = int16_t(pupil);
     session().NEW_NAME = "なまえ" + std::to_string(pupil);
     play([] {
-      record_screens::whenRecordsFree(
+      records_wait::whenRecordsFree(
           [] {
-            record_screens::RFLOAD0();
-            record_screens::NAMESTORE0();
-            record_screens::DIAGLOAD0();
+            records_wait::RFLOAD0();
+            records_wait::NAMESTORE0();
+            records_wait::DIAGLOAD0();
           },
-          record_screens::kRecordsNotRead);
+          records_wait::kRecordsNotRead);
     }, {});
     shell::RunStart start = shell::noteRunStart();
     start.exercise = 1;

@@ -16,11 +16,11 @@
 #include "record_screens/classview.h"
 #include "record_screens/menu_header.h"
 #include "record_screens/menu_screens.h"
-#include "record_screens/pupil_records.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
 #include "records_tool/records_tool.h"
+#include "records_wait/wait.h"
 #include "runtime/cp932.h"
 #include "support/booking_relay.h"
 
@@ -102,13 +102,13 @@ TEST_F(ClassTables, TheClassTableCostsAHandfulOfFileSystemCalls) {
 TEST_F(ClassTables, TheClassTableStandsAtOnceWhileTheClassBooks) {
   BookingRelay room(records::login("c:\\QX", "3", "2"), "JYOU31", 30, 31);
   ASSERT_TRUE(room.held());
-  constexpr auto kShortTry = std::chrono::milliseconds(record_screens::kShortTryMs);
+  constexpr auto kShortTry = std::chrono::milliseconds(records_wait::kShortTryMs);
   int counted = 0;
   for (int opening = 1; counted < 5 && opening <= 50; ++opening) {
     SCOPED_TRACE(opening);
     bool waited = false;
     w.host.setResponder([&](platform::fake::FakeHost& host) {
-      waited = waited || w.screen().rowText(28).find(record_screens::kWaitingForRecords) != std::string::npos;
+      waited = waited || w.screen().rowText(28).find(records_wait::kWaitingForRecords) != std::string::npos;
       host.type(waited ? "\x1b" : "0");
     });
     w.screen().cls();

@@ -15,9 +15,9 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
+#include "record_screens/menu_screens.h"
 #include "records/backup.h"
 #include "records/layout.h"
-#include "record_screens/menu_screens.h"
 #include "runtime/failure.h"
 #include "screens_fixture.h"
 #include "support/failure_number.h"
@@ -97,7 +97,7 @@ TEST_F(Clearing, AMomentOfEioNeverSaysTheShareGoneNorTakesTheConfirmationsKey) {
   bool saidGone = false;
   w.host.onPresent = [&](const platform::Canvas& c) {
     for (int r = 0; r < c.rows(); ++r)
-      saidGone = saidGone || c.rowText(r).find(record_screens::kCannotBeReached) != std::string::npos;
+      saidGone = saidGone || c.rowText(r).find(records_wait::kCannotBeReached) != std::string::npos;
   };
   {
     const platform::files::LostAnswersForTests moment(
@@ -132,7 +132,7 @@ TEST_F(Clearing, EachConfirmationSaysWhatMovesAndTheScreenThenSaysWhatMovedUntil
     std::vector<std::string> report;        // rows 14 to 16 and 20
     bool noRecords = false;                 // every record file taken away first
   };
-  const std::string key = "  " + std::string(record_screens::kPressAKey);
+  const std::string key = "  " + std::string(records_wait::kPressAKey);
   const Case cases[] = {
       {"one unit", record_screens::CLEARUNIT0, "", "JYOU31",
        {"", "  消去 単元 「かけ算 ３年生」 全学年 全組の 記録", "  \\QX\\RFn\\JYOU31.RF と JYOU31.RF2", "", ""},
@@ -600,7 +600,7 @@ TEST_F(Clearing, AClearingThatWaitedForABusyFileGoesOnOnceItIsFree) {
   m.freeAfter = 90;
   const Met met = meet(w, machine, record_screens::CLEARALL0, m);
 
-  EXPECT_EQ(met.waitingRows[0], "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(met.waitingRows[0], "  " + std::string(records_wait::kWaitingForRecords));
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2", "KA11.RF", "SU7.RF"}));
   EXPECT_EQ(filesIn(rfn()), std::vector<std::string>{"JYOU31.RF3"});
   EXPECT_EQ(readBytes(back() / "JYOU31.RF"), jyou31);
@@ -621,8 +621,8 @@ TEST_F(Clearing, AGateOfALostAnswerIsWaitedForAsRecordsInUse) {
   };
   HeldRecord nobody;
   const Met met = meet(w, nobody, record_screens::CLEARUNIT0, m);
-  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{"  " + std::string(record_screens::kWaitingForRecords),
-                                                       "  " + std::string(record_screens::kHowToGiveUp)}));
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{"  " + std::string(records_wait::kWaitingForRecords),
+                                                       "  " + std::string(records_wait::kHowToGiveUp)}));
   EXPECT_EQ(filesIn(back()), (std::vector<std::string>{"JYOU31.RF", "JYOU31.RF2"}));
   EXPECT_FALSE(fs::exists(gate));
 }
@@ -825,7 +825,7 @@ TEST_F(Clearing, AClearingGivenUpAtABusyFileSaysWhatItMovedAndFromWhereOnNothing
     ::close(fd);
     std::vector<std::string> expected = {"  いま 記録を使っている人がいます"};
     for (const std::string& line : c.said) expected.push_back("  " + line);
-    expected.push_back("  " + std::string(record_screens::kPressAKey));
+    expected.push_back("  " + std::string(records_wait::kPressAKey));
     EXPECT_EQ(said, expected);
     EXPECT_EQ(filesIn(back()), c.moved);
     EXPECT_TRUE(fs::exists(rfn() / c.held));

@@ -22,11 +22,11 @@
 #include "record_screens/classview.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/name_transfer.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
 #include "records/password.h"
 #include "records/unitrecord.h"
+#include "records_wait/wait.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
 #include "support/held_record.h"
@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::files::Fault;
 
-const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kNotRead(records_wait::kRecordsNotRead);
 const std::string kNothingMoved = "何も 移していません";
 
 enum class How { RenamedAway, InputOutputError };
@@ -71,7 +71,7 @@ protected:
   }
   fs::path away() const { return w.driveC() / "QX.away"; }
   std::string cannotBeReached() const {
-    return "  " + records::session().RECORDS_FOLDER + " " + std::string(record_screens::kCannotBeReached);
+    return "  " + records::session().RECORDS_FOLDER + " " + std::string(records_wait::kCannotBeReached);
   }
 
   std::optional<platform::files::ShareFaultForTests> gone_;
@@ -106,8 +106,8 @@ TEST_P(EveryScreenOnAFailingShare, SaysTheFolderCannotBeReachedWaitsAndGoesBackT
   answerAgain();
 
   EXPECT_EQ(met.waitingRows, (std::vector<std::string>{cannotBeReached(),
-                                                       "  " + std::string(record_screens::kWaitingForIt) + " " +
-                                                           std::string(record_screens::kHowToGiveUp)}));
+                                                       "  " + std::string(records_wait::kWaitingForIt) + " " +
+                                                           std::string(records_wait::kHowToGiveUp)}));
   EXPECT_EQ(met.givenUpRow, "  " + k.givenUp);
   if (how == How::RenamedAway) EXPECT_FALSE(madeWhileAway) << "a records folder made in place of the one away";
   EXPECT_EQ(w.screen().viewSize(), QSize(640, 480)) << "the menu was left";
@@ -200,7 +200,7 @@ TEST_F(FailingShare, AClearingOfAFileAnotherClientKeepsOpenWaitsAndNeverLeavesIt
       letGo();
       EXPECT_FALSE(twice) << "the unit's records in RFn and in RFnBack";
       EXPECT_EQ(backupsMeanwhile, std::vector<std::string>{"JYOU31.RF"}) << "the old backup renamed while it waited";
-      EXPECT_EQ(met.waitingRows.at(0), "  " + std::string(record_screens::kWaitingForRecords));
+      EXPECT_EQ(met.waitingRows.at(0), "  " + std::string(records_wait::kWaitingForRecords));
       std::vector<std::string> backups;
       for (const auto& e : fs::directory_iterator(back)) backups.push_back(e.path().filename().string());
       if (givesUp) {
@@ -253,7 +253,7 @@ TEST_F(FailingShare, AClearingTheShareStopsSaysWhyInItsReport) {
   std::optional<platform::files::ShareFaultForTests> readOnly;
   std::string report;
   Meeting m{{"5", "x"}, 28};
-  m.waiting = "  " + records::session().RECORDS_FOLDER + " " + std::string(record_screens::kIsReadOnly);
+  m.waiting = "  " + records::session().RECORDS_FOLDER + " " + std::string(records_wait::kIsReadOnly);
   m.beforeKey = [&](const std::string& key) {
     if (key == "5") readOnly.emplace(Fault::ReadOnly, EROFS);
     if (key == "x") report = w.screen().rowText(14);
@@ -308,13 +308,13 @@ TEST_P(EveryReadingScreenOnAReadOnlyShare, ShowsTheRecordsAndTellsOnlyAWrite) {
   const bool isExport = s.shown.empty() && s.keys.size() == 1 && s.keys[0] == "x";
   for (const std::string& text : seen) {
     EXPECT_EQ(text.find(kNotRead), std::string::npos) << text;
-    if (!isExport) EXPECT_EQ(text.find(record_screens::kIsReadOnly), std::string::npos) << text;
+    if (!isExport) EXPECT_EQ(text.find(records_wait::kIsReadOnly), std::string::npos) << text;
   }
   if (!s.shown.empty())
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& t) { return t.find(s.shown) != std::string::npos; }))
         << seen.back();
   if (isExport) {
-    EXPECT_NE(seen.front().find(record_screens::kIsReadOnly), std::string::npos) << "the writing of name.txt";
+    EXPECT_NE(seen.front().find(records_wait::kIsReadOnly), std::string::npos) << "the writing of name.txt";
     EXPECT_NE(rt::trim(lineShown), "") << "no line was read";
     EXPECT_FALSE(fs::exists(qx() / "name.txt.tmp"));
   }

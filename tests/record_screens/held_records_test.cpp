@@ -17,14 +17,14 @@
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/name_transfer.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
+#include "records/booking.h"
 #include "records/diagnosis.h"
 #include "records/namefile.h"
 #include "records/namelist.h"
 #include "records/password.h"
-#include "records/booking.h"
 #include "records/unitrecord.h"
+#include "records_wait/wait.h"
 #include "runtime/cp932.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
@@ -36,9 +36,9 @@ namespace {
 using records::UnitRecord;
 using records::session;
 
-const std::string kWaiting = "  " + std::string(record_screens::kWaitingForRecords);
-const std::string kGiveUp = "  " + std::string(record_screens::kHowToGiveUp);
-const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kWaiting = "  " + std::string(records_wait::kWaitingForRecords);
+const std::string kGiveUp = "  " + std::string(records_wait::kHowToGiveUp);
+const std::string kNotRead(records_wait::kRecordsNotRead);
 const std::string kRightKey = platform::key::str(platform::key::kRight);
 
 // Grade 3, class 2 and JYOU31 as the menu's header left them; pupil 5 has records in JYOU31, in the

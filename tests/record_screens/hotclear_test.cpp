@@ -7,8 +7,8 @@
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "record_screens/hotclear.h"
-#include "record_screens/pupil_records.h"
 #include "records/password.h"
+#include "records_wait/pupil_records.h"
 #include "shell/booking.h"
 #include "support/held_record.h"
 #include "support/records_fixture.h"
@@ -27,8 +27,8 @@ protected:
   std::filesystem::path timingFile() const { return rfn() / "M_KA1.RF3"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::RFLOAD0();
-    record_screens::TIMINGLOAD0();
+    records_wait::RFLOAD0();
+    records_wait::TIMINGLOAD0();
   }
   // A passed grid run of `slot` that took `seconds` with all 40 cells right, booked as the shell
   // books it.

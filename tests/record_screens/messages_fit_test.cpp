@@ -16,9 +16,9 @@
 #include "platform/files/locks.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/name_transfer.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/layout.h"
+#include "records_wait/wait.h"
 #include "runtime/cp932.h"
 #include "screens_fixture.h"
 #include "shell/main_loop.h"
@@ -27,7 +27,7 @@ namespace sora::test {
 namespace {
 
 namespace files = platform::files;
-using record_screens::WaitRows;
+using records_wait::WaitRows;
 
 // The texts that stand in cells below the window's last row, each with its row.
 std::vector<std::string> belowTheLastRow(const platform::Canvas& c) {
@@ -55,15 +55,15 @@ class MessagesFit : public ScreensTest {};
 TEST_F(MessagesFit, EveryMessageOfTheRecordsStandsWithinTheScreensRows) {
   const auto failingShare = [](const WaitRows& at) {
     return [at] {
-      record_screens::whenRecordsFree(
+      records_wait::whenRecordsFree(
           [] { throw files::ShareTrouble(75, "test", "c:\\QX", files::Trouble::Away); },
-          record_screens::kRecordsNotRead, at);
+          records_wait::kRecordsNotRead, at);
     };
   };
   const auto refusal = [](const WaitRows& at) {
     return [at] {
-      record_screens::sayRefused(files::Refused("test", "c:\\QX\\RFn\\JYOU31.RF2", files::Deed::Read, ""),
-                                 record_screens::kRecordsNotRead, at);
+      records_wait::sayRefused(files::Refused("test", "c:\\QX\\RFn\\JYOU31.RF2", files::Deed::Read, ""),
+                                 records_wait::kRecordsNotRead, at);
     };
   };
   const auto writeList = [this](const std::string& text) {
@@ -72,7 +72,7 @@ TEST_F(MessagesFit, EveryMessageOfTheRecordsStandsWithinTheScreensRows) {
   };
   std::string aPageOfNotes;
   for (int i = 1; i <= 20; ++i) aPageOfNotes += "9010" + std::to_string(i % 10) + "=x\r\n";
-  const WaitRows drill = record_screens::kDrillWaitRows, password = record_screens::kPasswordWaitRows,
+  const WaitRows drill = records_wait::kDrillWaitRows, password = record_screens::kPasswordWaitRows,
                  menu = record_screens::kMenuWaitRows;
   const Message messages[] = {
       {"the start on a mount whose locks stay here", true,

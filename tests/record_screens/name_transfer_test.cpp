@@ -8,18 +8,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "menu_fixture.h"
+#include "password_set.h"
 #include "platform/files/calls.h"
 #include "platform/files/reads.h"
+#include "record_screens/assist.h"
 #include "record_screens/name_transfer.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/cp932.h"
 #include "runtime/text.h"
 #include "support/planted.h"
 #include "support/records_fixture.h"
-#include "menu_fixture.h"
-#include "password_set.h"
-#include "record_screens/assist.h"
 
 namespace sora::test {
 namespace {
@@ -255,7 +255,7 @@ TEST_F(NameListFile, ANameShiftJisCannotHoldIsLeftOutAndNamed) {
 TEST_F(NameListFile, AFileInNoFormOfTextIsRefusedAndNoNameChanges) {
   shared::vars().PUPIL_NO = 1;
   session().NEW_NAME = "もとの なまえ";
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   const Bytes before = readBytes(nameFile());
   const std::string cases[] = {
       "10101=やまだ\r\n10102=\x81 \r\n",                         // a Shift-JIS lead byte before a blank
@@ -340,18 +340,18 @@ TEST_F(NameListFile, WhatTheImportDidStandsUntilAKey) {
 TEST_F(NameListFile, ExportWritesHeaderAndALineForEveryPupilRecord) {
   shared::vars().PUPIL_NO = 3;
   session().NEW_NAME = "はなこ+30";
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   shared::vars().PUPIL_NO = 5;
   session().NEW_NAME = "    +20";  // no name, an extra time
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   session().GRADE = "2";
   shared::vars().PUPIL_NO = 49;
   session().NEW_NAME = "じろう";
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   session().GRADE = "3";
   shared::vars().PUPIL_NO = 1;
   session().NEW_NAME = "";
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   w.host.type("\r");
   record_screens::NAMEEXPORT0();
   const std::vector<std::string> lines = textLines();
@@ -375,7 +375,7 @@ TEST_F(NameListFile, ExportWritesHeaderAndALineForEveryPupilRecord) {
 TEST_F(NameListFile, AnExportKeepsTheListItReplacesUnderItsDate) {
   shared::vars().PUPIL_NO = 3;
   session().NEW_NAME = "はなこ";
-  ASSERT_TRUE(record_screens::NAMESTORE0());
+  ASSERT_TRUE(records_wait::NAMESTORE0());
   std::tm written{};
   written.tm_year = 2025 - 1900, written.tm_mon = 2, written.tm_mday = 14, written.tm_hour = 10, written.tm_min = 30;
   written.tm_isdst = -1;
@@ -407,7 +407,7 @@ TEST_F(NameListFile, ExportThenImportGivesBackTheSameFile) {
            {17, "ＡＢ＋１２"}, {18, "a=b"}, {19, "たろう+-10"}}) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
-    ASSERT_TRUE(record_screens::NAMESTORE0()) << text;
+    ASSERT_TRUE(records_wait::NAMESTORE0()) << text;
   }
   const Bytes before = readBytes(nameFile());
   w.host.type("\r\r");

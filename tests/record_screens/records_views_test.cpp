@@ -6,10 +6,10 @@
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
 #include "platform/files/writes.h"
-#include "records/classlog.h"
-#include "records/common.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/records_menu.h"
+#include "records/classlog.h"
+#include "records/common.h"
 #include "runtime/text.h"
 #include "screens_fixture.h"
 #include "support/held_record.h"
@@ -100,7 +100,7 @@ TEST_F(Views, ALogThatAnotherMachineHoldsIsWaitedForAndShownOnceFree) {
   m.beforeKey = [&](const std::string&) { shown = {row(12), row(13), row(14)}; };
   const Met met = meet(w, machine, record_screens::LOGVIEW0, m);
 
-  EXPECT_EQ(met.waitingRows[0], "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(met.waitingRows[0], "  " + std::string(records_wait::kWaitingForRecords));
   EXPECT_EQ(shown, (std::vector<std::string>{"  1 記録1", "  2 記録2", "  3"}));
 }
 

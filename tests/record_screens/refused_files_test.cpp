@@ -16,9 +16,9 @@
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
 #include "record_screens/screen_steps.h"
-#include "record_screens/pupil_records.h"
 #include "records/diagnosis.h"
 #include "records/layout.h"
+#include "records_wait/wait.h"
 #include "runtime/cp932.h"
 #include "screens_fixture.h"
 #include "shell/booking.h"
@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kNotRead(records_wait::kRecordsNotRead);
 const std::string kNothingMoved = "何も 移していません";
 const std::string kMayNotRead = "  この アカウントでは 読めません";
 const std::string kMayNotWrite = "  この アカウントでは 書けません";
@@ -155,7 +155,7 @@ TEST_P(RefusedTeacherWalk, EveryScreenSaysWhichFileThisAccountMayNotUseAndGoesBa
     int typed = 0;
     m.beforeKey = [&](const std::string&) {
       if (++typed == 4) teacher.meanwhileAsRoot(leave);
-      if (w.screen().rowText(20).find(record_screens::kPressAKey) != std::string::npos) report = w.screen().rowText(14);
+      if (w.screen().rowText(20).find(records_wait::kPressAKey) != std::string::npos) report = w.screen().rowText(14);
     };
     met = meet([] { record_screens::CLASSVIEW0(); }, m);
   }
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Left::Unreadable, kNotRead},
         DrillCase{"Load", [] { shell::loadStep(); }, {}, kUnit, Left::Unreadable, kNotRead},
         DrillCase{"Booking", [] { passOfExercise1().RFPASS0(); }, {}, kUnit, Left::Unwritable,
-                  std::string(record_screens::kRunNotRecorded)}),
+                  std::string(records_wait::kRunNotRecorded)}),
     [](const ::testing::TestParamInfo<DrillCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,12 +24,12 @@
 #include "platform/files/writes.h"
 #include "record_screens/classview.h"
 #include "record_screens/diagsheet.h"
-#include "record_screens/pupil_records.h"
 #include "record_screens/screen_steps.h"
 #include "records/backup.h"
 #include "records/diagnosis.h"
 #include "records/namefile.h"
 #include "records/unitrecord.h"
+#include "records_wait/wait.h"
 #include "screens_fixture.h"
 #include "support/stalled_share.h"
 
@@ -41,9 +41,9 @@ using platform::files::CallKind;
 using platform::files::FilesWork;
 using records::session;
 
-const std::string kWaiting = "  " + std::string(record_screens::kWaitingForRecords);
-const std::string kGiveUp = "  " + std::string(record_screens::kHowToGiveUp);
-const std::string kNotRead(record_screens::kRecordsNotRead);
+const std::string kWaiting = "  " + std::string(records_wait::kWaitingForRecords);
+const std::string kGiveUp = "  " + std::string(records_wait::kHowToGiveUp);
+const std::string kNotRead(records_wait::kRecordsNotRead);
 const std::string kEscKey = platform::key::kEscStr;
 
 // A teacher's way to a screen from the class screen (the lesson's "+-", the password "qx"), and the

@@ -15,9 +15,9 @@
 #include "record_screens/diagsheet.h"
 #include "record_screens/menu_screens.h"
 #include "record_screens/name_transfer.h"
-#include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records_tool/records_tool.h"
+#include "records_wait/wait.h"
 #include "screens_fixture.h"
 #include "support/failure_number.h"
 
@@ -124,7 +124,7 @@ TEST_P(EveryScreenThatReadsRecords, OnAReadOnlyShareReadsTheSetAsideRecordsWhere
   {
     const platform::files::ShareFaultForTests readOnly(platform::files::Fault::ReadOnly, EROFS);
     run(s.screen, s.keys, [&](int) {
-      notRead = notRead || onScreen(record_screens::kRecordsNotRead);
+      notRead = notRead || onScreen(records_wait::kRecordsNotRead);
       named = named || onScreen("ごろう");
     });
   }
@@ -145,7 +145,7 @@ TEST_P(EveryScreenThatReadsRecords, WithRFnBackAFileReadsTheSetAsideRecordsWhere
   fs::rename(unitFile("JYOU31"), rfn() / ".JYOU31.RF.moving");
   bool notRead = false, named = false;
   run(s.screen, s.keys, [&](int) {
-    notRead = notRead || onScreen(record_screens::kRecordsNotRead);
+    notRead = notRead || onScreen(records_wait::kRecordsNotRead);
     named = named || onScreen("ごろう");
   });
   EXPECT_FALSE(notRead) << "said the records could not be read";
@@ -392,7 +392,7 @@ TEST_F(StoppedClearing, WhatStandsOnTheWayOfTheFinishingIsMetAsTheClearingMeetsI
           run(record_screens::CLASSTABLE0, {"0"}, [&](int) {
             for (int r = 0; r < w.screen().rows(); ++r)
               if (w.screen().rowText(r).find("RFnBack") != std::string::npos ||
-                  w.screen().rowText(r).find(record_screens::kRecordsNotRead) != std::string::npos)
+                  w.screen().rowText(r).find(records_wait::kRecordsNotRead) != std::string::npos)
                 said = {row(r), row(r + 1)};
           });
           EXPECT_EQ(said, std::vector<std::string>{}) << "the table not shown";

@@ -13,10 +13,11 @@
 
 #include "platform/files/locks.h"
 #include "platform/files/moves.h"
-#include "record_screens/pupil_records.h"
 #include "records/backup.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
+#include "records_wait/wait.h"
 #include "shell/booking.h"
 #include "shell/screens.h"
 #include "support/records_fixture.h"
@@ -65,7 +66,7 @@ protected:
   static void bookFailedRuns(int pupil) {
     session().SAVED_FONT_SIZE = 16;  // no progress texts: the child does not draw
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::RFLOAD0();
+    records_wait::RFLOAD0();
     for (int i = 0; i < kBookings; ++i) shell::FinishedRun(shell::noteRunStart(), 1).RFMISS0();
   }
   // A machine of a busy room: it loads its pupil and books a failed run of one second, again and again
@@ -76,7 +77,7 @@ protected:
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     int booked[2] = {0, 0};
     w.host.onPresent = [&](const platform::Canvas& c) {
-      booked[1] |= c.rowText(12).find(record_screens::kWaitingForRecords) != std::string::npos;
+      booked[1] |= c.rowText(12).find(records_wait::kWaitingForRecords) != std::string::npos;
     };
     while (!std::filesystem::exists(stop)) {
       if (shell::loadStep() != shell::Place::ExerciseMenu) throw std::runtime_error("not loaded");
@@ -122,7 +123,7 @@ TEST_F(TwoMachines, PassesOfDifferentExercisesOfOnePupilAllStay) {
     return [first] {
       session().SAVED_FONT_SIZE = 16;
       shared::vars().PUPIL_NO = 9;
-      record_screens::RFLOAD0();
+      records_wait::RFLOAD0();
       for (int ex = first; ex <= 32; ex += 2) {
         shared::vars().EXERCISE_NO = static_cast<int16_t>(ex);
         shell::FinishedRun(shell::noteRunStart(), 2).RFPASS0();

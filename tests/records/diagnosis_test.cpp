@@ -1,8 +1,8 @@
 // The multiplication diagnosis file.
 #include <gtest/gtest.h>
 
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
+#include "records_wait/pupil_records.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
 
@@ -17,8 +17,8 @@ protected:
   std::filesystem::path diagFile() const { return rfn() / "JYOU31.RF2"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::RFLOAD0();
-    record_screens::DIAGLOAD0();
+    records_wait::RFLOAD0();
+    records_wait::DIAGLOAD0();
     marksAtStart = shared::vars().TABLE_MARKS;
   }
   // Wrong answers on t x m, as the unit counts them.

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namelist.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
 #include "runtime/text.h"
@@ -68,7 +68,7 @@ TEST_F(Garbage, UnitRecordFilesOfAnyLengthAndContent) {
     loginAtRandom();
     const Bytes before = randomBytes(fuzzLength(round, 10));
     writeBytes(unitFile(), before);
-    record_screens::RFLOAD0();
+    records_wait::RFLOAD0();
     shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(-3, 40));
     const shell::RunStart start = shell::noteRunStart();
     shared::vars().BEST_RECORD = static_cast<int16_t>(pick(-1000, 1000));
@@ -95,9 +95,9 @@ TEST_F(Garbage, NameFilesAndNamesOfAnyContent) {
     loginAtRandom();
     const Bytes before = randomBytes(fuzzLength(round, 20));
     writeBytes(qx() / "name.RF", before);
-    record_screens::NAMELOAD0();
+    records_wait::NAMELOAD0();
     session().NEW_NAME = names[static_cast<size_t>(round) % std::size(names)];
-    const bool stored = record_screens::NAMESTORE0();
+    const bool stored = records_wait::NAMESTORE0();
     const Bytes after = readBytes(qx() / "name.RF");
     expectOnlyRecordChanged(before, after, 20, slot(), records::blankNameRecord());
     if (!stored) EXPECT_EQ(recordOf(after, slot(), 20), recordOf(before, slot(), 20));
@@ -110,7 +110,7 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
     loginAtRandom();
     const Bytes timing = randomBytes(fuzzLength(round, 32));
     writeBytes(rfn() / "M_KA1.RF3", timing);
-    record_screens::TIMINGLOAD0();
+    records_wait::TIMINGLOAD0();
     shared::vars().EXERCISE_NO = static_cast<int16_t>(pick(1, 32));
     const shell::RunStart grid = shell::noteRunStart();
     shared::vars().RIGHT_COUNT = static_cast<int16_t>(pick(-5, 40));
@@ -120,7 +120,7 @@ TEST_F(Garbage, TimingAndDiagnosisFilesOfAnyContent) {
 
     const Bytes diag = randomBytes(fuzzLength(round, 100));
     writeBytes(rfn() / "JYOU31.RF2", diag);
-    record_screens::DIAGLOAD0();
+    records_wait::DIAGLOAD0();
     EXPECT_EQ(shared::vars().TABLE_MARKS.size(), 96u);
     shared::vars().EXERCISE_NO = 1;
     const shell::RunStart run = shell::noteRunStart();
@@ -206,7 +206,7 @@ TEST_F(Garbage, ARecordsFolderThatCannotBeReachedIsAClearFailure) {
   session().RECORDS_FOLDER = "q:\\QX";
   shared::vars().PUPIL_NO = 1;
   try {
-    record_screens::RFLOAD0();
+    records_wait::RFLOAD0();
     FAIL() << "no failure";
   } catch (const rt::Failure& f) {
     EXPECT_EQ(f.number(), rt::err::kNoDrive);

@@ -1,8 +1,8 @@
 // The grid timing file of a grid unit.
 #include <gtest/gtest.h>
 
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
+#include "records_wait/pupil_records.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
 
@@ -17,8 +17,8 @@ protected:
   std::filesystem::path timingFile() const { return rfn() / "M_KA1.RF3"; }
   void startPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::RFLOAD0();
-    record_screens::TIMINGLOAD0();
+    records_wait::RFLOAD0();
+    records_wait::TIMINGLOAD0();
   }
   // A passed grid run of `slot` that took `seconds` with `right` right cells, booked as the shell
   // books it.
@@ -81,7 +81,7 @@ TEST_F(GridTiming, ResetClearsTheSlotsAfterTheLastRun) {
   for (const Case& c : cases) {
     for (int n = 1; n <= 32; ++n) session().GRID_TIMES[static_cast<size_t>(n)] = 7;
     shared::vars().EXERCISE_NO = static_cast<int16_t>(c.exercise);
-    record_screens::TIMINGRESET0();
+    records_wait::TIMINGRESET0();
     for (int n = 1; n <= 32; ++n)
       EXPECT_EQ(session().GRID_TIMES[static_cast<size_t>(n)], n <= c.keptUpTo ? 7 : 0)
           << c.exercise << " slot " << n;

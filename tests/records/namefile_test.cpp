@@ -4,11 +4,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "record_screens/pupil_records.h"
 #include "platform/files/calls.h"
 #include "platform/recordfile.h"
 #include "records/layout.h"
 #include "records/namefile.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/cp932.h"
 #include "runtime/failure.h"
 #include "runtime/text.h"
@@ -26,11 +26,11 @@ protected:
   bool rename(int pupil, const std::string& text) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
     session().NEW_NAME = text;
-    return record_screens::NAMESTORE0();
+    return records_wait::NAMESTORE0();
   }
   void load(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::NAMELOAD0();
+    records_wait::NAMELOAD0();
   }
 };
 

@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "record_screens/classview.h"
-#include "record_screens/pupil_records.h"
 #include "platform/files/calls.h"
 #include "platform/files/locks.h"
+#include "record_screens/classview.h"
 #include "records/booking.h"
 #include "records/layout.h"
 #include "records/unitrecord.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/failure.h"
 #include "shell/booking.h"
 #include "support/records_fixture.h"
@@ -24,7 +24,7 @@ class UnitRecordFile : public RecordsTest {
 protected:
   void loadPupil(int pupil) {
     shared::vars().PUPIL_NO = static_cast<int16_t>(pupil);
-    record_screens::RFLOAD0();
+    records_wait::RFLOAD0();
   }
   // Runs of the loaded pupil, booked as the shell books them.
   void passIn(int exercise, float seconds) {
@@ -75,9 +75,9 @@ TEST_F(UnitRecordFile, NoRecordNumberOutsideTheLoggedInClassesBlock) {
     session().GRADE = grade;
     session().CLASS = klass;
     shared::vars().PUPIL_NO = 5;
-    EXPECT_THROW(record_screens::RFLOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records_wait::RFLOAD0(), rt::Failure) << grade << " / " << klass;
     EXPECT_THROW(failIn(1), rt::Failure) << grade << " / " << klass;
-    EXPECT_THROW(record_screens::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
+    EXPECT_THROW(records_wait::NAMELOAD0(), rt::Failure) << grade << " / " << klass;
     EXPECT_THROW(record_screens::CLASSVIEW0(), rt::Failure) << grade << " / " << klass;
   }
   EXPECT_FALSE(std::filesystem::exists(unitFile()));
@@ -391,7 +391,7 @@ TEST_F(UnitRecordFile, AMachineHungOnTheMarkerRecordHoldsUpNoBooking) {
 TEST_F(UnitRecordFile, EveryoneModeTouchesNoFile) {
   shared::vars().PUPIL_NO = 77;
   session().EXERCISE_STATUS = std::string(32, '0');
-  record_screens::RFLOAD0();
+  records_wait::RFLOAD0();
   passIn(3, 20);
   failIn(20);
   saveIn(20);

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "platform/files/calls.h"
-#include "record_screens/pupil_records.h"
+#include "records_wait/wait.h"
 #include "support/disk_full.h"
 #include "visit_fixture.h"
 
@@ -48,24 +48,24 @@ struct Visit {
 void PrintTo(const Visit& v, std::ostream* os) { *os << v.failing.name; }
 
 const Failing kFailings[] = {
-    {"RenamedAway", How::RenamedAway, Fault::Gone, ENOENT, record_screens::kCannotBeReached},
-    {"InputOutputError", How::Refused, Fault::Gone, EIO, record_screens::kCannotBeReached},
-    {"StaleHandles", How::Refused, Fault::Gone, ESTALE, record_screens::kCannotBeReached},
-    {"NotConnected", How::Refused, Fault::Gone, ENOTCONN, record_screens::kCannotBeReached},
-    {"HostDown", How::Refused, Fault::Gone, EHOSTDOWN, record_screens::kCannotBeReached},
-    {"HostUnreachable", How::Refused, Fault::Gone, EHOSTUNREACH, record_screens::kCannotBeReached},
-    {"TimedOut", How::Refused, Fault::Gone, ETIMEDOUT, record_screens::kCannotBeReached},
-    {"NoDevice", How::Refused, Fault::Gone, ENODEV, record_screens::kCannotBeReached},
-    {"NotAFolder", How::Refused, Fault::Gone, ENOTDIR, record_screens::kCannotBeReached},
-    {"NoSpace", How::Refused, Fault::Full, ENOSPC, record_screens::kIsFull},
-    {"QuotaUsedUp", How::Refused, Fault::Full, EDQUOT, record_screens::kIsFull},
-    {"FileTooLarge", How::Refused, Fault::Full, EFBIG, record_screens::kIsFull},
-    {"SizeLimit", How::SizeLimit, Fault::Full, EFBIG, record_screens::kIsFull},
-    {"ReadOnly", How::Refused, Fault::ReadOnly, EROFS, record_screens::kIsReadOnly},
+    {"RenamedAway", How::RenamedAway, Fault::Gone, ENOENT, records_wait::kCannotBeReached},
+    {"InputOutputError", How::Refused, Fault::Gone, EIO, records_wait::kCannotBeReached},
+    {"StaleHandles", How::Refused, Fault::Gone, ESTALE, records_wait::kCannotBeReached},
+    {"NotConnected", How::Refused, Fault::Gone, ENOTCONN, records_wait::kCannotBeReached},
+    {"HostDown", How::Refused, Fault::Gone, EHOSTDOWN, records_wait::kCannotBeReached},
+    {"HostUnreachable", How::Refused, Fault::Gone, EHOSTUNREACH, records_wait::kCannotBeReached},
+    {"TimedOut", How::Refused, Fault::Gone, ETIMEDOUT, records_wait::kCannotBeReached},
+    {"NoDevice", How::Refused, Fault::Gone, ENODEV, records_wait::kCannotBeReached},
+    {"NotAFolder", How::Refused, Fault::Gone, ENOTDIR, records_wait::kCannotBeReached},
+    {"NoSpace", How::Refused, Fault::Full, ENOSPC, records_wait::kIsFull},
+    {"QuotaUsedUp", How::Refused, Fault::Full, EDQUOT, records_wait::kIsFull},
+    {"FileTooLarge", How::Refused, Fault::Full, EFBIG, records_wait::kIsFull},
+    {"SizeLimit", How::SizeLimit, Fault::Full, EFBIG, records_wait::kIsFull},
+    {"ReadOnly", How::Refused, Fault::ReadOnly, EROFS, records_wait::kIsReadOnly},
     // A share the server sets read-only: every write refused as access is, also a file made anew.
-    {"ReadOnlyRefusingAccess", How::Refused, Fault::ReadOnly, EACCES, record_screens::kIsReadOnly},
-    {"NoLocks", How::Refused, Fault::NoLocks, ENOLCK, record_screens::kKeepsNoLocks},
-    {"LocksNotSupported", How::Refused, Fault::NoLocks, EOPNOTSUPP, record_screens::kKeepsNoLocks},
+    {"ReadOnlyRefusingAccess", How::Refused, Fault::ReadOnly, EACCES, records_wait::kIsReadOnly},
+    {"NoLocks", How::Refused, Fault::NoLocks, ENOLCK, records_wait::kKeepsNoLocks},
+    {"LocksNotSupported", How::Refused, Fault::NoLocks, EOPNOTSUPP, records_wait::kKeepsNoLocks},
 };
 
 bool passes(const Failing& f) { return f.fault != Fault::ReadOnly && f.fault != Fault::NoLocks; }
@@ -132,7 +132,7 @@ protected:
 TEST_P(FailingShare, NeverEndsTheProgramAndBooksOnceTheShareAnswers) {
   const Visit& v = GetParam();
   const bool load = v.at == At::Load;
-  const std::string givenUpText(load ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  const std::string givenUpText(load ? records_wait::kRecordsNotRead : records_wait::kRunNotRecorded);
   const std::string firstRow = "  c:\\qx " + std::string(v.failing.words);
   std::vector<std::string> seen;  // the screen's rows when the rows first stood
   std::vector<std::string> givenUpRows;
@@ -175,9 +175,9 @@ TEST_P(FailingShare, NeverEndsTheProgramAndBooksOnceTheShareAnswers) {
   answerAgain();
 
   ASSERT_FALSE(seen.empty()) << "the rows never said what is wrong";
-  EXPECT_EQ(seen.at(13), "  " + std::string(passes(v.failing) ? std::string(record_screens::kWaitingForIt) + " " +
-                                                                     std::string(record_screens::kHowToGiveUp)
-                                                               : std::string(record_screens::kPressAKey)));
+  EXPECT_EQ(seen.at(13), "  " + std::string(passes(v.failing) ? std::string(records_wait::kWaitingForIt) + " " +
+                                                                     std::string(records_wait::kHowToGiveUp)
+                                                               : std::string(records_wait::kPressAKey)));
   const std::string system = std::strerror(v.failing.linuxErrno);
   for (const std::string& row : seen) {
     EXPECT_EQ(row.find(system), std::string::npos) << row;

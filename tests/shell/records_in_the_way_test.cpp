@@ -7,7 +7,7 @@
 #include <functional>
 #include <fstream>
 
-#include "record_screens/pupil_records.h"
+#include "records_wait/wait.h"
 #include "support/planted.h"
 #include "visit_fixture.h"
 
@@ -112,7 +112,7 @@ TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
                 before = fs::symlink_status(where).type();
               })
         .when(namesIt(c.word), "x")
-        .when(saysNot(record_screens::kRecordsNotRead), "",
+        .when(saysNot(records_wait::kRecordsNotRead), "",
               [&] {
                 after = fs::symlink_status(where).type();
                 if (!atTheFolder) return;
@@ -123,7 +123,7 @@ TEST_F(RecordsInTheWay, AtALoadNothingIsReadAndThePromptComesAgain) {
     runVisit();
     const std::string named = "  c:\\qx" + std::string(atTheFolder ? "" : "\\") + c.at + " は";
     EXPECT_EQ(named_, (std::vector<std::string>{named, "  " + std::string(c.word)}));
-    EXPECT_EQ(givenUp_, "  " + std::string(record_screens::kRecordsNotRead));
+    EXPECT_EQ(givenUp_, "  " + std::string(records_wait::kRecordsNotRead));
     EXPECT_EQ(g_play.runs, 0);
     EXPECT_EQ(after, before) << "left as it stands";
     EXPECT_EQ(fileBytes(elsewhere() / "file"), "x");
@@ -147,17 +147,17 @@ struct BookingCase {
 TEST_F(RecordsInTheWay, AtABookingTheScreenSaysWhatWasNotRecorded) {
   const BookingCase cases[] = {
       {"a pipe at the unit's records", "KA11", 1, 6, "RFn\\KA11.RF", planted(Planted::Pipe), "パイプか装置です",
-       record_screens::kRunNotRecorded, false},
+       records_wait::kRunNotRecorded, false},
       {"a link at the grid times", "M_TOBI2", 1, 13, "RFn\\M_TOBI2.RF3", planted(Planted::LinkToFile), "リンクです",
-       record_screens::kTimeNotRecorded, true},
+       records_wait::kTimeNotRecorded, true},
       {"a folder at the misses of the times tables", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", planted(Planted::Folder),
-       "フォルダです", record_screens::kMissesNotRecorded, true},
+       "フォルダです", records_wait::kMissesNotRecorded, true},
       // The booking opens its file in one call where no link stands on the way: a link at the folder
       // of the records is never followed there either.
       {"a link at the folder of the records", "KA11", 1, 6, "RFn", planted(Planted::LinkToFolder), "リンクです",
-       record_screens::kRunNotRecorded, false},
+       records_wait::kRunNotRecorded, false},
       {"a link at the folder of the records, a grid unit", "M_TOBI2", 1, 13, "RFn", planted(Planted::LinkToFolder),
-       "リンクです", record_screens::kRunNotRecorded, false},
+       "リンクです", records_wait::kRunNotRecorded, false},
   };
   prepare();
   const EndsWithin bounded;

@@ -9,9 +9,9 @@
 
 #include "platform/files/calls.h"
 #include "platform/files/entries.h"
-#include "record_screens/pupil_records.h"
 #include "records/namefile.h"
 #include "records/password.h"
+#include "records_wait/wait.h"
 #include "support/held_record.h"
 #include "visit_fixture.h"
 
@@ -47,7 +47,7 @@ protected:
   // The waiting screen once it has stood `seconds` of the program's clock.
   Pupil::Look waitingFor(double seconds) {
     return [this, seconds, since = std::optional<double>()](const platform::Canvas& c) mutable {
-      if (!showsText(c, std::string(record_screens::kWaitingForRecords))) return false;
+      if (!showsText(c, std::string(records_wait::kWaitingForRecords))) return false;
       waitingRows_ = {c.rowText(12), c.rowText(13)};
       w.keepScreen(std::string("records-waiting-") + GetParam().name);
       if (!since) since = w.host.clock();
@@ -65,7 +65,7 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
   const platform::files::LockRetryForTests shortRetry(2);
   const Keeping& k = GetParam();
   const bool givesUp = k.seconds == 0;
-  const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  const std::string givenUpText(k.atLoad ? records_wait::kRecordsNotRead : records_wait::kRunNotRecorded);
   g_play.keysLeft = k.keysLeft;
   std::vector<std::string> givenUpRows;
   double freedAt = 0;
@@ -89,8 +89,8 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
   }
   runVisit();
 
-  EXPECT_EQ(waitingRows_, (std::vector<std::string>{"  " + std::string(record_screens::kWaitingForRecords),
-                                                    "  " + std::string(record_screens::kHowToGiveUp)}));
+  EXPECT_EQ(waitingRows_, (std::vector<std::string>{"  " + std::string(records_wait::kWaitingForRecords),
+                                                    "  " + std::string(records_wait::kHowToGiveUp)}));
   free();
   const UnitRecord after = record("KA11", 1, 1, 12).value();
   if (givesUp) {
@@ -131,13 +131,13 @@ TEST_F(LoadKeptElsewhere, NoProgressTextStandsOverTheNumberPromptWhileTheLoadWai
               promptText = w.screen().rowText(11);
               keep();
             })
-      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc,
+      .when(shows(std::string(records_wait::kWaitingForRecords)), kEsc,
             [&] {
               waiting = row11();
               waitingText = w.screen().rowText(11);
               w.keepScreen("load-waiting-prompt-row");
             })
-      .when([&](const platform::Canvas& c) { return atNumberPrompt(c) && !showsText(c, std::string(record_screens::kRecordsNotRead)); },
+      .when([&](const platform::Canvas& c) { return atNumberPrompt(c) && !showsText(c, std::string(records_wait::kRecordsNotRead)); },
             "55\r", [&] {
               after = row11();
               afterText = w.screen().rowText(11);
@@ -165,19 +165,19 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
     std::string keys;
     bool got;
   };
-  const std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  const std::string waiting = "  " + std::string(records_wait::kWaitingForRecords);
   for (const Case& k : {Case{"free at the third try", "", true}, Case{"Esc", kEsc, false}}) {
     SCOPED_TRACE(k.how);
     w.host.setResponder([&](platform::fake::FakeHost& host) {
       if (screen.rowText(12) == waiting) host.type(k.keys);
     });
     int tries = 0;
-    const bool got = record_screens::whenRecordsFree(
+    const bool got = records_wait::whenRecordsFree(
         [&] {
           if (++tries < 3 || !k.got)
             rt::fail(rt::err::kAccessDenied, "test", std::string(platform::files::kHeldElsewhere));
         },
-        record_screens::kRunNotRecorded);
+        records_wait::kRunNotRecorded);
     EXPECT_EQ(got, k.got);
     EXPECT_GE(tries, k.got ? 3 : 1);
     EXPECT_TRUE(screen.image().copy(0, 12 * 33, 640, 2 * 33) == rowsBefore);
@@ -186,7 +186,7 @@ TEST_F(ShellTest, TheWaitingRowsAreAsTheyWereAfterwards) {
   w.host.setResponder({});
   int number = 0;
   try {
-    record_screens::whenRecordsFree([] { rt::fail(rt::err::kDiskFull, "test", "full"); }, "");
+    records_wait::whenRecordsFree([] { rt::fail(rt::err::kDiskFull, "test", "full"); }, "");
   } catch (const rt::Failure& f) {
     number = f.number();
   }
@@ -202,7 +202,7 @@ TEST_F(ShellTest, ASlowFirstTrySaysThatItWaitsWithinASecond) {
   using Clock = std::chrono::steady_clock;
   platform::Canvas& screen = w.screen();
   const QImage rowsBefore = screen.image().copy(0, 12 * 33, 640, 2 * 33);
-  const std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  const std::string waiting = "  " + std::string(records_wait::kWaitingForRecords);
   std::optional<Clock::time_point> rowsStood;
   w.host.onPresent = [&](const platform::Canvas& c) {
     if (!rowsStood && c.rowText(12) == waiting) rowsStood = Clock::now();
@@ -214,7 +214,7 @@ TEST_F(ShellTest, ASlowFirstTrySaysThatItWaitsWithinASecond) {
   screen.color(4, 0);
   screen.locate(3, 5);
   const Clock::time_point start = Clock::now();
-  const bool got = record_screens::whenRecordsFree(
+  const bool got = records_wait::whenRecordsFree(
       [&] {
         const platform::files::ServerLag lag(std::chrono::milliseconds(150));
         for (int call = 0; call < 8; ++call) platform::files::exists("c:\\QX");
@@ -222,7 +222,7 @@ TEST_F(ShellTest, ASlowFirstTrySaysThatItWaitsWithinASecond) {
         EXPECT_EQ(screen.pos(), QPoint(3 * 16, 5 * 33));
         EXPECT_EQ(screen.textColor(), 4);
       },
-      record_screens::kRunNotRecorded);
+      records_wait::kRunNotRecorded);
   w.host.onPresent = nullptr;
   EXPECT_TRUE(got);
   ASSERT_TRUE(rowsStood) << "the rows never stood";
@@ -241,13 +241,13 @@ TEST_F(ShellTest, ASlowFirstTrySaysThatItWaitsWithinASecond) {
 TEST_F(ShellTest, OnlyAKeyTypedAtTheWaitRowsGivesTheWaitUp) {
   w.host.type(kEsc + kEsc);
   std::vector<int> lockRetries;
-  const bool got = record_screens::whenRecordsFree(
+  const bool got = records_wait::whenRecordsFree(
       [&] {
         lockRetries.push_back(platform::files::lockRetryMs());
         if (lockRetries.size() < 3)
           rt::fail(rt::err::kAccessDenied, "test", std::string(platform::files::kHeldElsewhere));
       },
-      record_screens::kRunNotRecorded);
+      records_wait::kRunNotRecorded);
   EXPECT_TRUE(got) << "a key typed before the rows gave the wait up";
   EXPECT_EQ(lockRetries.size(), 3u);
   EXPECT_LT(lockRetries.front(), 1000) << "the first try waits for a lock longer than the rows may wait";
@@ -298,7 +298,7 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
               other_.hold(held, 12, k.recordLength);
               before = fileBytes(platform::files::resolve(held));
             })
-      .when(shows(std::string(record_screens::kWaitingForRecords)), kEsc,
+      .when(shows(std::string(records_wait::kWaitingForRecords)), kEsc,
             [&] {
               waiting = w.screen().rowText(12);
               progressCells = w.screen().textAt(0, 11, 12);
@@ -309,7 +309,7 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
       .when(atNumberPrompt, "55\r");
   runVisit();
 
-  EXPECT_EQ(waiting, "  " + std::string(record_screens::kWaitingForRecords));
+  EXPECT_EQ(waiting, "  " + std::string(records_wait::kWaitingForRecords));
   EXPECT_EQ(progressCells.find("RF open"), std::string::npos) << progressCells << ": over the prompt while it waits";
   EXPECT_EQ(givenUpRow, givenUp);
   other_.free();
@@ -320,7 +320,7 @@ TEST_P(CodeMeetsAHeldRecord, SaysWhatWasNotWrittenAndThePromptComesAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Records, CodeMeetsAHeldRecord,
     ::testing::Values(CodeCase{"Rename", "KA11", 6, "name.RF", records::kNameRecordLength, "88\r",
-                               record_screens::kNameNotStored},
+                               records_wait::kNameNotStored},
                       CodeCase{"HiddenClearing", "M_TOBI2", 13, "RFn\\M_TOBI2.RF", records::kUnitRecordLength,
                                "+\r+-qx5", "タイムだけ 消しました"}),
     [](const ::testing::TestParamInfo<CodeCase>& info) { return std::string(info.param.name); });

@@ -3,7 +3,6 @@
 // nothing and waits for no key.
 #include "platform/files/locks.h"
 #include "platform/program_end.h"
-#include "record_screens/pupil_records.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"
 #include "shell_test.h"

@@ -22,9 +22,9 @@
 #include "platform/files/calls.h"
 #include "platform/program_end.h"
 #include "platform/recordfile.h"
-#include "record_screens/pupil_records.h"
 #include "records/layout.h"
 #include "records/namefile.h"
+#include "records_wait/wait.h"
 #include "support/stalled_share.h"
 #include "support/waits.h"
 #include "visit_fixture.h"
@@ -37,7 +37,7 @@ using platform::files::CallKind;
 using platform::files::FilesWork;
 using records::UnitRecord;
 
-const std::string kWaiting = std::string(record_screens::kWaitingForRecords);
+const std::string kWaiting = std::string(records_wait::kWaitingForRecords);
 
 struct Stall {
   const char* name;
@@ -94,7 +94,7 @@ protected:
 
 TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
   const Stall& k = GetParam();
-  const std::string givenUpText(k.atLoad ? record_screens::kRecordsNotRead : record_screens::kRunNotRecorded);
+  const std::string givenUpText(k.atLoad ? records_wait::kRecordsNotRead : records_wait::kRunNotRecorded);
   g_play.keysLeft = k.keysLeft;
   if (k.names) {
     settings(1, "1", 6, {"08名前[有,無]=名前有"});
@@ -130,7 +130,7 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
   RecordProperty("rowsAfterMs", int(rowsAfter * 1000 + 0.5));
   EXPECT_LE(rowsAfter, 1.0) << "the rows stood " << rowsAfter << " s after the wait began";
   EXPECT_LT(rows->screen->at, *heldFrom_ + k.seconds) << "the rows came only as the call came back";
-  EXPECT_EQ(rows->screen->rows.at(13), "  " + std::string(record_screens::kHowToGiveUp));
+  EXPECT_EQ(rows->screen->rows.at(13), "  " + std::string(records_wait::kHowToGiveUp));
   ASSERT_TRUE(workEnded());
   EXPECT_FALSE(lockedAnywhere(ka11())) << "a lock stands on KA11.RF";
   const UnitRecord after = record("KA11", 1, 1, 12).value();
@@ -179,7 +179,7 @@ class RenameStalls : public ShareStalls {};
 TEST_F(RenameStalls, GivenUpWhileItsWriteBlocksItChangesNoName) {
   platform::RecordFile("c:\\qx\\name.RF", records::kNameRecordLength).write(12, records::encodeNameRecord("たろう", 0));
   const std::filesystem::path names = platform::files::resolve("c:\\qx\\name.RF");
-  const std::string notStored(record_screens::kNameNotStored);
+  const std::string notStored(records_wait::kNameNotStored);
   std::string namesBefore;
   bool heldAtGivingUp = false;
   const auto at = [&](Pupil::Look look) { return following(4.3, std::move(look)); };
@@ -361,20 +361,20 @@ INSTANTIATE_TEST_SUITE_P(
     Records, FileStalls,
     ::testing::Values(
         FileStall{"GridTimesWriteStalls", "M_TOBI2", 1, 13, "RFn\\M_TOBI2.RF3", CallKind::Write, false,
-                  record_screens::kTimeNotRecorded},
+                  records_wait::kTimeNotRecorded},
         FileStall{"GridTimesLockStalls", "M_TOBI2", 1, 13, "RFn\\M_TOBI2.RF3", CallKind::Lock, false,
-                  record_screens::kTimeNotRecorded},
+                  records_wait::kTimeNotRecorded},
         FileStall{"MissesWriteStalls", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Write, false,
-                  record_screens::kMissesNotRecorded},
+                  records_wait::kMissesNotRecorded},
         FileStall{"MissesLockStalls", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Lock, false,
-                  record_screens::kMissesNotRecorded},
+                  records_wait::kMissesNotRecorded},
         FileStall{"NamesOpeningStallsAtLoad", "KA11", 1, 6, "name.RF", CallKind::Open, true,
-                  record_screens::kRecordsNotRead},
+                  records_wait::kRecordsNotRead},
         FileStall{"MissesOpeningStallsAtLoad", "JYOU31", 3, 41, "RFn\\JYOU31.RF2", CallKind::Open, true,
-                  record_screens::kRecordsNotRead},
+                  records_wait::kRecordsNotRead},
         // Given up before its opening made the unit's file: the file it makes late goes again.
         FileStall{"MissingUnitFileOpeningStallsAtLoad", "KA11", 1, 6, "RFn\\KA11.RF", CallKind::Open, true,
-                  record_screens::kRecordsNotRead, false}),
+                  records_wait::kRecordsNotRead, false}),
     [](const ::testing::TestParamInfo<FileStall>& info) { return std::string(info.param.name); });
 
 }  // namespace

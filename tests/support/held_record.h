@@ -16,7 +16,7 @@
 #include "platform/files/locks.h"
 #include "platform/files/paths.h"
 #include "platform/keys.h"
-#include "record_screens/pupil_records.h"
+#include "records_wait/wait.h"
 #include "support/world.h"
 
 namespace sora::test {
@@ -59,7 +59,7 @@ struct Meeting {
   std::function<void(const std::string&)> beforeKey;
   // The first row of the wait, and what ends it after `freeAfter`: the records waited for, let go by
   // the other machine, unless told otherwise (a share that fails, and answers again).
-  std::string waiting = "  " + std::string(record_screens::kWaitingForRecords);
+  std::string waiting = "  " + std::string(records_wait::kWaitingForRecords);
   std::function<void()> free;
 };
 // What he saw: the two rows of the wait, and the first of them after he gave it up.

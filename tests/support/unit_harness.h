@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "record_screens/pupil_records.h"
 #include "records/session.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/number.h"
 #include "runtime/text.h"
 #include "shared/drill.h"
@@ -144,7 +144,7 @@ protected:
       s.LEARN_GRADE = std::to_string((unit->info->slot - 1) / 20 + 1);
     shell::dispatchTitle();
     v.PUPIL_NO = static_cast<int16_t>(pupil);
-    if (pupil != 77) record_screens::RFLOAD0();
+    if (pupil != 77) records_wait::RFLOAD0();
     v.EXERCISE_NO = static_cast<int16_t>(exercise);
     v.TIME_LIMIT = static_cast<int16_t>(timeLimit);
     v.NEXT_ACTION.clear();

@@ -2477,7 +2477,7 @@ protected:
     v.UNIT_MODE.clear();
     row.title();
     v.PUPIL_NO = 12;
-    record_screens::RFLOAD0();
+    records_wait::RFLOAD0();
     v.EXERCISE_NO = static_cast<int16_t>(exercise);
     v.TIME_LIMIT = 3000;
     v.NEXT_ACTION.clear();

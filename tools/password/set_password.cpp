@@ -22,9 +22,9 @@
 #include "platform/files/entries.h"
 #include "platform/files/failures.h"
 #include "platform/files/paths.h"
-#include "record_screens/pupil_records.h"
 #include "records/password.h"
 #include "records_tool/records_tool.h"
+#include "records_wait/wait.h"
 #include "runtime/failure.h"
 
 namespace {
@@ -120,7 +120,7 @@ bool sayWhatIsThere(const Folder& given, const std::string& file) {
 
 // Why the password file could not be written, in the words of the program's screens.
 std::string writeProblem(const std::string& folder, const sora::rt::Failure& f) {
-  namespace words = sora::record_screens;
+  namespace words = sora::records_wait;
   if (const auto* t = dynamic_cast<const files::ShareTrouble*>(&f)) {
     switch (t->trouble()) {
       case files::Trouble::Away: return folder + " " + std::string(words::kCannotBeReached);

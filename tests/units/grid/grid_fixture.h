@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "record_screens/pupil_records.h"
+#include "records_wait/pupil_records.h"
 #include "runtime/text.h"
 #include "shell/common.h"
 #include "shell/state.h"
@@ -117,7 +117,7 @@ protected:
     typed_ = 0;
     shell::shellState().GRID_MODE = shell::kGridMode;
     prepareRun(code, 1, pupil);
-    if (pupil != 77) record_screens::TIMINGLOAD0();
+    if (pupil != 77) records_wait::TIMINGLOAD0();
     v.RUN_MODE = "M_4d";
     v.EXERCISE_NO = int16_t(rt::instr(records::session().EXERCISE_STATUS, "0"));
     if (v.EXERCISE_NO < 1) v.EXERCISE_NO = 1;
@@ -154,14 +154,14 @@ protected:
   }
   Bytes times(const std::string& code, int pupil = 12) {
     const Bytes file = timingFile(code);
-    const size_t at = size_t(record_screens::sessionSlot(pupil) - 1) * 32;
+    const size_t at = size_t(records_wait::sessionSlot(pupil) - 1) * 32;
     if (file.size() < at + 32) return {};
     return Bytes(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at) + 32);
   }
   // The bytes of the file other than pupil n's record are all 0.
   bool othersBlank(const std::string& code, int pupil = 12) {
     const Bytes file = timingFile(code);
-    const size_t at = size_t(record_screens::sessionSlot(pupil) - 1) * 32;
+    const size_t at = size_t(records_wait::sessionSlot(pupil) - 1) * 32;
     for (size_t i = 0; i < file.size(); ++i)
       if ((i < at || i >= at + 32) && file[i] != 0) return false;
     return true;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "record_screens/pupil_records.h"
+#include "records_wait/pupil_records.h"
 #include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "units/multiplication/Jyou31.h"
@@ -75,7 +75,7 @@ protected:
   void prepare(int exercise, int pupil = 12, int timeLimit = 3000) {
     units::JYOU31T();
     prepareRun("JYOU31", exercise, pupil, timeLimit);
-    if (pupil != 77) record_screens::DIAGLOAD0();
+    if (pupil != 77) records_wait::DIAGLOAD0();
   }
 
   // A pupil who answers right, but wrong first `wrongTries(q)` times at question q.
