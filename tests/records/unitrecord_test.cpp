@@ -141,6 +141,19 @@ TEST_F(UnitRecordFile, PassesFailedRunsAndPaceAccumulate) {
   EXPECT_EQ(session().STUDY_TIME, 70);
 }
 
+// A pace level off its steps of 5 (a damaged record) counts as the step below it, so a failed run
+// raises it to the next step: from 4 to 5, from 9 to 10, from 24 to 25, the best beside it kept.
+TEST_F(UnitRecordFile, AFailedRunOnAPaceOffItsStepsRaisesItToTheNextStep) {
+  const std::pair<int, int> paces[] = {{4, 5}, {9, 10}, {24, 25}};
+  for (const auto& [stored, booked] : paces) {
+    const int before = stored * 1000 + 40, after = booked * 1000 + 40;
+    loadPupil(12);
+    otherMachineWrites(12, hex({0, 0, 0, 0, 0, 0, 0, 0, before >> 8, before & 0xFF}));
+    failIn(5);
+    EXPECT_EQ(record(12), hex({0, 0, 0, 0, 0, 5, 0, 1, after >> 8, after & 0xFF})) << "pace " << stored;
+  }
+}
+
 TEST_F(UnitRecordFile, TheEndOfATimedRunSavesTimeAndBestOnly) {
   loadPupil(4);
   const shell::RunStart start = shell::noteRunStart();
