@@ -202,13 +202,4 @@ struct StoredRecords {
 };
 std::optional<StoredRecords> readStoredRecords(std::string_view winPath, int64_t maxBytes, int recordLength);
 
-// 16-bit integers in records are stored high byte first, signed.
-inline int16_t getInt16(const Bytes& b, size_t at) {
-  return int16_t(uint16_t(b.at(at)) << 8 | uint16_t(b.at(at + 1)));
-}
-inline void putInt16(Bytes& b, size_t at, int16_t v) {
-  b.at(at) = uint8_t(uint16_t(v) >> 8);
-  b.at(at + 1) = uint8_t(uint16_t(v) & 0xFF);
-}
-
 }  // namespace sora::platform

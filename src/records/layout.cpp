@@ -9,9 +9,6 @@
 
 namespace sora::records {
 
-using platform::getInt16;
-using platform::putInt16;
-
 namespace {
 
 bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -39,6 +36,17 @@ std::string trimBlanks(std::string_view s) {
 bool allDigits(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+// Where the words of a unit record stand: the two flag words, study seconds, passes and failed runs
+// in one word, pace level and best in one word.
+constexpr size_t kFlagsAt = 0;
+constexpr size_t kStudyAt = 4;
+constexpr size_t kRunsAt = 6;
+constexpr size_t kPaceAt = 8;
+
+// The pace level counts in thousands of its word, the best score below them.
+int paceLevelOf(int16_t paceAndBest) { return paceAndBest / 1000; }
+int16_t paceAndBestWord(int level, int best) { return rt::toInt16(level * 1000.0 + best); }
 
 int16_t clampPasses(int v) { return static_cast<int16_t>(std::min<int>(v, kMaxPasses)); }
 int16_t clampFails(int v) { return static_cast<int16_t>(std::min<int>(v, kMaxFails)); }
@@ -83,37 +91,48 @@ int passedCount(std::string_view status) {
 }
 
 RunFields runFields(const uint8_t* b) {
-  const auto word = [b](int at) { return static_cast<int16_t>(uint16_t(b[at]) << 8 | uint16_t(b[at + 1])); };
-  const int16_t runs = word(6);
+  const std::span<const uint8_t> record(b, kUnitRecordLength);
+  const int16_t runs = getInt16(record, kRunsAt);
   // C++ division truncates toward zero, as the record's integer division does. A damaged word is
   // held within the range in use, so that the counts a booking adds to are never negative.
-  return {std::max<int16_t>(word(4), 0), static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses})),
+  return {std::max<int16_t>(getInt16(record, kStudyAt), 0),
+          static_cast<int16_t>(std::clamp(runs / 1000, 0, int{kMaxPasses})),
           static_cast<int16_t>(std::clamp(runs % 1000, 0, int{kMaxFails}))};
+}
+
+std::string unitFlags(const Bytes& b) { return flagText(getInt16(b, kFlagsAt)) + flagText(getInt16(b, kFlagsAt + 2)); }
+
+void putUnitFlags(Bytes& b, std::string_view status) {
+  std::string flags(status.substr(0, kExercises));
+  flags.resize(kExercises, '0');
+  putInt16(b, kFlagsAt, flagWord(std::string_view(flags).substr(0, 16)));
+  putInt16(b, kFlagsAt + 2, flagWord(std::string_view(flags).substr(16, 16)));
+}
+
+void putUnitBest(Bytes& b, int16_t best) {
+  putInt16(b, kPaceAt, paceAndBestWord(paceLevelOf(getInt16(b, kPaceAt)), best));
 }
 
 UnitRecord decodeUnitRecord(const Bytes& b) {
   UnitRecord r;
-  r.status = flagText(getInt16(b, 0)) + flagText(getInt16(b, 2));
-  const int16_t pace = getInt16(b, 8);
+  r.status = unitFlags(b);
+  const int16_t pace = getInt16(b, kPaceAt);
   const RunFields runs = runFields(b.data());
   r.study = runs.study;
   r.passes = runs.passes;
   r.fails = runs.fails;
-  const int level = std::clamp(pace / 1000, 0, int{kMaxPace});
+  const int level = std::clamp(paceLevelOf(pace), 0, int{kMaxPace});
   r.pace = static_cast<int16_t>(level - level % kPaceStep);
   r.best = static_cast<int16_t>(std::clamp(pace % 1000, 0, kMaxBest));
   return r;
 }
 
 Bytes encodeUnitRecord(const UnitRecord& r) {
-  std::string status = r.status;
-  status.resize(kExercises, '0');
   Bytes b(kUnitRecordLength, 0);
-  putInt16(b, 0, flagWord(std::string_view(status).substr(0, 16)));
-  putInt16(b, 2, flagWord(std::string_view(status).substr(16, 16)));
-  putInt16(b, 4, r.study);
-  putInt16(b, 6, rt::toInt16(clampPasses(r.passes) * 1000.0 + clampFails(r.fails)));
-  putInt16(b, 8, rt::toInt16(r.pace * 1000.0 + r.best));
+  putUnitFlags(b, r.status);
+  putInt16(b, kStudyAt, r.study);
+  putInt16(b, kRunsAt, rt::toInt16(clampPasses(r.passes) * 1000.0 + clampFails(r.fails)));
+  putInt16(b, kPaceAt, paceAndBestWord(r.pace, r.best));
   return b;
 }
 

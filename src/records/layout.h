@@ -4,6 +4,8 @@
 // word is signed and stored high byte first; texts are CP932, left-aligned and blank-padded.
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,18 @@
 namespace sora::records {
 
 using platform::Bytes;
+
+// 16-bit integers in records are stored high byte first, signed. A word the bytes do not hold whole
+// is a failure (std::out_of_range).
+inline int16_t getInt16(std::span<const uint8_t> b, size_t at) {
+  if (b.size() < at + 2) throw std::out_of_range("getInt16");
+  return int16_t(uint16_t(b[at]) << 8 | uint16_t(b[at + 1]));
+}
+inline void putInt16(std::span<uint8_t> b, size_t at, int16_t v) {
+  if (b.size() < at + 2) throw std::out_of_range("putInt16");
+  b[at] = uint8_t(uint16_t(v) >> 8);
+  b[at + 1] = uint8_t(uint16_t(v) & 0xFF);
+}
 
 // --- Record slots. The 50 records of one class and grade form a block; the 50th belongs to no
 // pupil. A class spans its six grades, 300 records.
@@ -63,6 +77,12 @@ int passedCount(std::string_view status);
 // Every field held within its range in use: study 0..32767, passes 0..32, failed runs 0..765, pace
 // 0..25 on its steps of 5, best 0..999 (flag words take any value).
 UnitRecord decodeUnitRecord(const Bytes& bytes);
+// The 32 pass flags of a unit record's bytes, and the flag words written from `status` (cut or
+// "0"-padded to 32) in place: the other words stay as they are stored.
+std::string unitFlags(const Bytes& bytes);
+void putUnitFlags(Bytes& bytes, std::string_view status);
+// A best score written in place beside the pace level as it is stored, damaged or not.
+void putUnitBest(Bytes& bytes, int16_t best);
 // Only the study seconds, passes and failed runs of the 10 bytes of a unit record, held within
 // their ranges as above: what the scans and sums of the records screens take from a record.
 struct RunFields {

@@ -10,15 +10,11 @@ namespace {
 
 // Applies a teacher's correction to a record as it stands on disk.
 void applyCorrection(Bytes& record, const Correction& c) {
-  std::string flags = flagText(platform::getInt16(record, 0)) + flagText(platform::getInt16(record, 2));
+  std::string flags = unitFlags(record);
   for (size_t k = 0; k < static_cast<size_t>(kExercises); ++k)
     if (c.flags[k] != c.loadedFlags[k]) flags[k] = c.flags[k];
-  platform::putInt16(record, 0, flagWord(std::string_view(flags).substr(0, 16)));
-  platform::putInt16(record, 2, flagWord(std::string_view(flags).substr(16, 16)));
-  if (c.best != c.loadedBest) {
-    const int16_t paceAndBest = platform::getInt16(record, 8);
-    platform::putInt16(record, 8, static_cast<int16_t>(paceAndBest / 1000 * 1000 + c.best));
-  }
+  putUnitFlags(record, flags);
+  if (c.best != c.loadedBest) putUnitBest(record, c.best);
 }
 
 }  // namespace

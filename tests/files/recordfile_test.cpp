@@ -17,6 +17,7 @@
 #include "platform/files/failures.h"
 #include "platform/files/locks.h"
 #include "platform/recordfile.h"
+#include "records/layout.h"
 
 namespace sora::test {
 namespace {
@@ -134,20 +135,6 @@ TEST_F(RecordFiles, RangesAndWholeFilesReadInOrder) {
   EXPECT_EQ(file.readAll(),
             (std::vector<Bytes>{text("aaa"), text("bbb"), text("ccc"), text(std::string("dd\0", 3))}));
   EXPECT_TRUE(RecordFile("c:\\empty.RF", 3).readAll().empty());
-}
-
-TEST(RecordWords, SixteenBitIntegersAreSignedAndHighByteFirst) {
-  const std::pair<int16_t, Bytes> cases[] = {
-      {0, {0x00, 0x00}},       {1, {0x00, 0x01}},      {256, {0x01, 0x00}},     {32767, {0x7F, 0xFF}},
-      {-1, {0xFF, 0xFF}},      {-2, {0xFF, 0xFE}},     {-256, {0xFF, 0x00}},    {-32768, {0x80, 0x00}},
-      {16384, {0x40, 0x00}},   {-32767, {0x80, 0x01}},
-  };
-  for (const auto& [value, bytes] : cases) {
-    Bytes record(4, 0xAA);
-    platform::putInt16(record, 1, value);
-    EXPECT_EQ(record, (Bytes{0xAA, bytes[0], bytes[1], 0xAA})) << value;
-    EXPECT_EQ(platform::getInt16(record, 1), value);
-  }
 }
 
 TEST_F(RecordFiles, GrowingAppendsBlanksOnlyPastTheRealEnd) {
@@ -305,7 +292,7 @@ TEST_F(RecordFiles, UpdateChangesOnlyWhatItsChangeTouches) {
   RecordFile b("c:\\n.RF", 10);
   a.write(2, text("AAAAAAAAAA"));
   b.write(2, text("BBBBBBBBBB"));
-  a.update(2, [](Bytes& r) { platform::putInt16(r, 8, -2); });
+  a.update(2, [](Bytes& r) { records::putInt16(r, 8, -2); });
   EXPECT_EQ(b.read(2), text("BBBBBBBB\xFF\xFE"));
   EXPECT_EQ(a.recordCount(), 2);
   EXPECT_EQ(a.read(1), filled(10, 0));

@@ -11,6 +11,7 @@
 
 #include "files/temp_drive.h"
 #include "platform/recordfile.h"
+#include "records/layout.h"
 
 namespace sora::test {
 namespace {
@@ -32,7 +33,7 @@ int64_t recordOf(int owner, int k) { return 2 * k - 1 + owner; }
 Bytes recordFor(int owner, int k, int visits) {
   Bytes r(kLength, uint8_t(k));
   r[0] = uint8_t('A' + owner);
-  platform::putInt16(r, 1, int16_t(k));
+  records::putInt16(r, 1, int16_t(k));
   r[3] = uint8_t(visits);
   return r;
 }
@@ -58,7 +59,7 @@ int growAndWrite(int owner) {
 int countInOneRecord(int) {
   for (int i = 0; i < kSharedCounts; ++i) {
     RecordFile file(kPath, kLength);
-    file.update(1, [](Bytes& r) { platform::putInt16(r, 0, int16_t(platform::getInt16(r, 0) + 1)); });
+    file.update(1, [](Bytes& r) { records::putInt16(r, 0, int16_t(records::getInt16(r, 0) + 1)); });
   }
   return 0;
 }
@@ -132,7 +133,7 @@ TEST_F(TwoProcesses, UpdatesOfOneRecordAreNeverLost) {
   fs::create_directories(c() / "QX" / "RFn");
   RecordFile(kPath, kLength).write(1, Bytes(kLength, 0));
   ASSERT_TRUE(inTwoProcesses(countInOneRecord));
-  EXPECT_EQ(platform::getInt16(RecordFile(kPath, kLength).read(1), 0), 2 * kSharedCounts);
+  EXPECT_EQ(records::getInt16(RecordFile(kPath, kLength).read(1), 0), 2 * kSharedCounts);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 namespace sora::records {
 namespace {
 
-using platform::getInt16;
-
 Bytes hexBytes(std::initializer_list<int> values) {
   Bytes b;
   for (int v : values) b.push_back(static_cast<uint8_t>(v));
@@ -19,6 +17,20 @@ std::string statusWith(std::initializer_list<int> passed) {
   std::string s(32, '0');
   for (int n : passed) s[static_cast<size_t>(n - 1)] = '1';
   return s;
+}
+
+TEST(RecordWords, SixteenBitIntegersAreSignedAndHighByteFirst) {
+  const std::pair<int16_t, Bytes> cases[] = {
+      {0, {0x00, 0x00}},       {1, {0x00, 0x01}},      {256, {0x01, 0x00}},     {32767, {0x7F, 0xFF}},
+      {-1, {0xFF, 0xFF}},      {-2, {0xFF, 0xFE}},     {-256, {0xFF, 0x00}},    {-32768, {0x80, 0x00}},
+      {16384, {0x40, 0x00}},   {-32767, {0x80, 0x01}},
+  };
+  for (const auto& [value, bytes] : cases) {
+    Bytes record(4, 0xAA);
+    putInt16(record, 1, value);
+    EXPECT_EQ(record, (Bytes{0xAA, bytes[0], bytes[1], 0xAA})) << value;
+    EXPECT_EQ(getInt16(record, 1), value);
+  }
 }
 
 TEST(RecordSlot, BlocksOfFiftyPerGradeAndThreeHundredPerClass) {

@@ -141,6 +141,19 @@ TEST_F(UnitRecordFile, PassesFailedRunsAndPaceAccumulate) {
   EXPECT_EQ(session().STUDY_TIME, 70);
 }
 
+// A pace level off its steps of 5 (a damaged record) counts as the step below it, so a failed run
+// raises it to the next step: from 4 to 5, from 9 to 10, from 24 to 25, the best beside it kept.
+TEST_F(UnitRecordFile, AFailedRunOnAPaceOffItsStepsRaisesItToTheNextStep) {
+  const std::pair<int, int> paces[] = {{4, 5}, {9, 10}, {24, 25}};
+  for (const auto& [stored, booked] : paces) {
+    const int before = stored * 1000 + 40, after = booked * 1000 + 40;
+    loadPupil(12);
+    otherMachineWrites(12, hex({0, 0, 0, 0, 0, 0, 0, 0, before >> 8, before & 0xFF}));
+    failIn(5);
+    EXPECT_EQ(record(12), hex({0, 0, 0, 0, 0, 5, 0, 1, after >> 8, after & 0xFF})) << "pace " << stored;
+  }
+}
+
 TEST_F(UnitRecordFile, TheEndOfATimedRunSavesTimeAndBestOnly) {
   loadPupil(4);
   const shell::RunStart start = shell::noteRunStart();
@@ -194,6 +207,34 @@ TEST_F(UnitRecordFile, ABookedRunComesBackAsTheRecordWritten) {
   EXPECT_EQ(*written, records::decodeUnitRecord(record(12)));
   EXPECT_EQ(session().LAST_SAVED_NO, 0) << "the session is the caller's to set";
   EXPECT_EQ(session().PASSED_COUNT, 0);
+}
+
+// A teacher's correction lands on the record as it stands on disk: the flags he changed and the best
+// he reset are written beside the pace level as stored (7, off its steps), and every other byte stays,
+// a flag booked meanwhile and damaged words too. A best he left as he found it leaves its word alone.
+TEST_F(UnitRecordFile, ATeachersCorrectionWritesOnlyTheFlagsAndTheBestHeChanged) {
+  Bytes file(500, 0);
+  const Bytes p12 = hex({0xC0, 0x00, 0x80, 0x00, 0xFF, 0xF0, 0xFF, 0x71, 0x1B, 0x85});  // 1, 2, 17; pace 7, best 45
+  const Bytes p13 = hex({0x00, 0x00, 0x00, 0x00, 0x00, 0x09, 0x00, 0x02, 0x7F, 0xFF});
+  std::copy(p12.begin(), p12.end(), file.begin() + 11 * 10);
+  std::copy(p13.begin(), p13.end(), file.begin() + 12 * 10);
+  writeBytes(unitFile(), file);
+  std::vector<records::Correction> pupils(13);
+  records::Correction& c12 = pupils[11];
+  c12.loadedFlags = "11" + std::string(30, '0');  // loaded before exercise 17 was passed elsewhere
+  c12.flags = "01" + std::string(29, '0') + "1";
+  c12.loadedBest = 45;
+  records::Correction& c13 = pupils[12];
+  c13.loadedFlags = std::string(32, '0');
+  c13.flags = "1" + std::string(31, '0');
+  c13.loadedBest = c13.best = 7;
+  std::vector<int> written;
+  records::correctUnitRecords(records::login("c:\\QX", "1", "1"), "KA11", pupils,
+                              [&](int pupil) { written.push_back(pupil); }, 12);
+  EXPECT_EQ(written, (std::vector<int>{12, 13}));
+  EXPECT_EQ(record(12), hex({0x40, 0x00, 0x80, 0x01, 0xFF, 0xF0, 0xFF, 0x71, 0x1B, 0x58}));
+  EXPECT_EQ(record(13), hex({0x80, 0x00, 0x00, 0x00, 0x00, 0x09, 0x00, 0x02, 0x7F, 0xFF}));
+  EXPECT_EQ(record(11), Bytes(10, 0));
 }
 
 // The storage works on the login its caller gives, whatever the session says, and draws nothing.
