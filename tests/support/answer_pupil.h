@@ -7,6 +7,7 @@
 // what the unit declares (an answer it shows none of, a hint mode it keeps, a tolerance, the pictures
 // its right answer puts back) to what the unit's own rules show.
 #include <QImage>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -46,12 +47,14 @@ inline constexpr int kMessageFrom = 24 * 16;
 struct AnswerSeen {
   int number = 0;                  // of the run: 1, 2, ...
   int question = 0;                // the question of the run it belongs to, as its frame says
+  int questions = 0;               // the run's questions, as its frame counts them
   std::string right;               // the right try as he types it (kit::rightTry)
   std::vector<std::string> typed;  // his tries, in order
   double hintMode = 0;             // HINT_MODE as the answer was asked
   // What the answer said of itself.
   std::string shown;  // what "答は" shows at its give-up
   std::string showsNoAnswer;
+  bool ownAnswerMark = false;  // the unit shows the answer at the give-up by its own marks (showAnswer)
   bool keepsTryAtGiveUp = false;
   bool keepsTriesRecord = false;
   std::vector<units::kit::Room> builtPicture;
@@ -90,15 +93,20 @@ struct AnswerPlay {
 
 class AnswerPupil {
 public:
+  static constexpr int kBreaksOffAtOnce = -1;
   // `plan`: what he does at the answers it names (by their number in the run); every other answer he
-  // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
+  // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out;
+  // kBreaksOffAtOnce: at the first answer).
   // `keepsEveryCue`: he keeps the screen as each answer's cue sounds, not only at the plan's answers.
   AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEveryCue = false)
       : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEveryCue_(keepsEveryCue) {
     using units::kit::AnswerMoment;
     units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
     units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
-    units::kit::watchQuestions([this](const units::kit::QuestionAt& at) { question_ = at.number; });
+    units::kit::watchQuestions([this](const units::kit::QuestionAt& at) {
+      question_ = at.number;
+      questions_ = at.count;
+    });
     shownBefore_ = w.host.onPresent;
     w.host.onPresent = [this](const platform::Canvas& s) {
       if (shownBefore_) shownBefore_(s);
@@ -112,6 +120,7 @@ public:
       if (!pending_ || seen_.empty()) return kEscKey;
       pending_ = false;
       idle_ = 0;
+      if (thinking_ > 0) w_.host.advance(thinking_);
       return nextTry() == kEscKey ? kEscKey : seen_.back().typed.back();
     });
   }
@@ -126,6 +135,9 @@ public:
   }
   AnswerPupil(const AnswerPupil&) = delete;
   AnswerPupil& operator=(const AnswerPupil&) = delete;
+
+  // He waits this many seconds of the test clock before each try he types.
+  void thinkFor(double seconds) { thinking_ = seconds; }
 
   const std::vector<AnswerSeen>& answers() const { return seen_; }
   // Answer n of the run (1, 2, ...); fails the test where the run asked fewer.
@@ -154,11 +166,13 @@ private:
         AnswerSeen seen;
         seen.number = int(seen_.size()) + 1;
         seen.question = question_;
+        seen.questions = questions_;
         seen.right = units::kit::rightTry(a);
         seen.hintMode = shared::vars().HINT_MODE;
         seen.askedRowZero = s.rowText(0);
         seen.shown = a.shown;
         seen.showsNoAnswer = a.showsNoAnswer;
+        seen.ownAnswerMark = bool(a.showAnswer);
         seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
         seen.keepsTriesRecord = a.keepsTriesRecord;
         seen.builtPicture = a.builtPicture;
@@ -225,7 +239,7 @@ private:
   std::string nextTry() {
     AnswerSeen& a = seen_.back();
     const auto planned = plan_.find(a.number);
-    const bool stops = (last_ > 0 && a.number > last_) || tries_ > kMostTries;
+    const bool stops = (last_ != 0 && a.number > std::max(last_, 0)) || tries_ > kMostTries;
     ++tries_;
     if (stops) return kEscKey;
     if (planned != plan_.end() && tries_ <= planned->second.misses) {
@@ -259,6 +273,7 @@ private:
     if (pending_ && !seen_.empty()) {
       pending_ = false;
       idle_ = 0;
+      if (thinking_ > 0) host.after(thinking_);
       host.type(nextTry());
       return;
     }
@@ -285,6 +300,8 @@ private:
   int tries_ = 0;
   int idle_ = 0;
   int question_ = 0;
+  int questions_ = 0;
+  double thinking_ = 0;
 };
 
 // What of the last try of `a` the give-up left standing, outside the message area: the characters
@@ -294,7 +311,9 @@ private:
 // asked (its setting; where it lit none, what it darkened: a tape cut back, a cup emptied) that the
 // give-up left as the try had them. None where the give-up took the try away. A last try typed as
 // the one before, where the input did not draw it anew, lies where the first try was taken.
-inline int partsOfTheTryStanding(const AnswerSeen& a) {
+// `drewNothing`, where given, is told that the try changed nothing where it was typed (a device set
+// back where it stood) instead of a failure.
+inline int partsOfTheTryStanding(const AnswerSeen& a, bool* drewNothing = nullptr) {
   for (const QImage* screen : {&a.askedScreen, &a.firstTryBegunScreen, &a.firstTryTakenScreen, &a.tryBegunScreen,
                                &a.tryTakenScreen, &a.givenUpScreen})
     if (screen->isNull()) {
@@ -348,7 +367,8 @@ inline int partsOfTheTryStanding(const AnswerSeen& a) {
     if (drawn == 0) standing = pixelsStanding(a.firstTryBegunScreen, a.firstTryTakenScreen, lit, drawn);
     if (drawn > 0) break;
   }
-  if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " changed nothing where it was typed";
+  if (drewNothing) *drewNothing = drawn == 0;
+  else if (drawn == 0) ADD_FAILURE() << "the last try of answer " << a.number << " changed nothing where it was typed";
   return standing;
 }
 

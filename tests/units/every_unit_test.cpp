@@ -103,6 +103,7 @@
 #include "runtime/text.h"
 #include "shared/timing.h"
 #include "shell/dispatch.h"
+#include "support/answer_pupil.h"
 #include "support/unit_harness.h"
 #include "support/waits.h"
 #include "units/kit/answer_loop.h"
@@ -2632,6 +2633,241 @@ TEST_P(EveryExercise, GivesUpMarksAndClearsAsEveryUnitMust) {
 INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaptions()), [](const auto& info) {
   return std::string(info.param.row.code) + "_" + std::to_string(info.param.caption);
 });
+
+// The ends of a run that every unit keeps, held at each of its captions by a pupil who learns every
+// answer from the answer loop (AnswerPupil), the answers before right at once:
+// - the teacher's time limit (10 s, the pupil thinking 12 s before each try) is found at the next
+//   question's time check: "時間です", "不" and "END9", and a failed run booked; the run ends there,
+//   its first question worked to its end, but where its unit's rules play it to its end
+//   (kRunsToItsEnd). A caption's level held is the first from its own whose run has a next
+//   question and keeps no clock of its own (a race's or a typing run's bar: RUN_MODE);
+// - Esc at an answer (the first, second or third of the run, or its last where it has fewer)
+//   breaks the run off there: Esc in NEXT_ACTION, RESULT "合" (nothing was missed), and a failed
+//   run booked;
+// - a question given up (under the hint mode 0 of the program's start, and the 1 that a unit
+//   before may leave) shows its answer after "答", or, where the answer says why its unit's rules
+//   show none (Answer::showsNoAnswer) and shows it by no marks of its own, or has none to show,
+//   " まちがい " and no answer, the last try taken away (or standing, where the answer keeps it:
+//   Answer::keepsTryAtGiveUp); a unit whose give-up shows nothing says so (kSilentGiveUp).
+// A unit without a row of its own (KASA2) books nothing.
+std::vector<std::string> playedCodes() {
+  std::vector<std::string> codes;
+  for (const shell::UnitEntries& row : shell::dispatchTable())
+    if (row.info && !notPlayed(row.code)) codes.emplace_back(row.code);
+  for (const shell::UnitEntries& row : kUnlisted) codes.emplace_back(row.code);
+  return codes;
+}
+
+const shell::UnitEntries& entriesOf(std::string_view code) {
+  for (const shell::UnitEntries& row : kUnlisted)
+    if (row.code == code) return row;
+  return *shell::findUnit(code);
+}
+
+// Units whose clock is watched while a key is awaited, and why: the time limit ends their run in
+// the question under way.
+const std::map<std::string, std::string, std::less<>> kOwnClock = {
+    {"SHIP31", "a typing run: ［時間です］ and RF0S as a key is awaited"},
+    {"SHIP32", "a typing run: ［時間です］ and RF0S as a key is awaited"},
+    {"SHIP41", "a typing run: ［時間です］ and RF0S as a key is awaited"},
+    {"SHIP42", "a typing run against its bar"},
+    {"ROME63", "a typing run against its bar"},
+};
+
+// Units whose runs go on to their last question past the time limit, from a caption on, and why.
+struct RunsOn {
+  int fromCaption = 1;
+  std::string why;
+};
+const std::map<std::string, RunsOn, std::less<>> kRunsToItsEnd = {
+    {"JYOU31", {1, "a table is said to its end; only Esc ends it"}},
+    {"SU1000", {7, "the lines of captions 7 and 8 run to their end"}},
+};
+
+// Units whose give-up shows nothing at all, and why.
+const std::map<std::string, std::string, std::less<>> kSilentGiveUp = {
+    {"BUNSU42", "the third miss gives the question up with nothing shown"},
+};
+
+class EveryUnitRun : public UnitTest, public ::testing::WithParamInterface<std::string> {
+protected:
+  EveryUnitRun() { bookAfresh = true; }
+
+  const std::string& code() const { return GetParam(); }
+  const shell::UnitEntries& unit() const { return entriesOf(GetParam()); }
+  std::vector<int> captions() const {
+    std::vector<int> numbers;
+    for (const std::string_view text : unit().info->captions)
+      if (!text.empty()) numbers.push_back(int(numbers.size()) + 1);
+    return numbers;
+  }
+
+  // The shell up to the run of the exercise, with the unit's own title entry, then the run.
+  void play(int exercise, int timeLimit = 3000) {
+    const shell::UnitEntries& row = unit();
+    forgetRowZero();
+    records::Session& s = records::session();
+    s.CUR_UNIT_CODE = code();
+    if (row.info->slot > 0) s.LEARN_GRADE = std::to_string((row.info->slot - 1) / 20 + 1);
+    v.UNIT_MODE.clear();
+    row.title();
+    v.PUPIL_NO = 12;
+    if (row.info->slot > 0) record_screens::RFLOAD0();
+    v.EXERCISE_NO = static_cast<int16_t>(exercise);
+    v.TIME_LIMIT = static_cast<int16_t>(timeLimit);
+    v.NEXT_ACTION.clear();
+    shell::startRun();
+    runStart = shell::noteRunStart();
+    w.host.setDryLimit(120);
+    try {
+      row.run();
+    } catch (const platform::fake::ScriptDry& e) {
+      ADD_FAILURE() << e.what() << "\n" << screenText(screen());
+    }
+  }
+
+  void expectFailedRunBooked() {
+    standUp();
+    if (unit().info->slot > 0)
+      expectFailBooked(code());
+    else
+      EXPECT_FALSE(std::filesystem::exists(w.driveC() / "QX" / "RFn" / (code() + ".RF")));
+  }
+};
+
+TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
+  if (kOwnClock.contains(code())) GTEST_SKIP() << kOwnClock.at(code());
+  int held = 0;
+  for (const int caption : captions()) {
+    const auto runsOn = kRunsToItsEnd.find(code());
+    const bool toItsEnd = runsOn != kRunsToItsEnd.end() && caption >= runsOn->second.fromCaption;
+    for (int k = 0; k < 4; ++k) {
+      const int exercise = exerciseOf(caption, 1 + (caption + k) % 4);
+      SCOPED_TRACE("exercise " + std::to_string(exercise));
+      std::vector<AnswerSeen> seen;
+      {
+        AnswerPupil pupil(w);
+        pupil.thinkFor(12);
+        play(exercise, 10);
+        seen = pupil.answers();
+      }
+      ASSERT_FALSE(seen.empty()) << "no answer was asked";
+      if (seen.front().questions < 2 || !v.RUN_MODE.empty()) {
+        standUp();
+        continue;
+      }
+      ++held;
+      EXPECT_EQ(v.NEXT_ACTION, shared::kTimeUp);
+      EXPECT_EQ(v.RESULT, "不");
+      EXPECT_TRUE(sawInRowZero("時間です") || screen().rowText(0).find("時間です") != std::string::npos)
+          << screen().rowText(0);
+      if (toItsEnd) {
+        EXPECT_EQ(seen.back().question, seen.back().questions) << runsOn->second.why;
+      } else {
+        for (const AnswerSeen& a : seen) {
+          EXPECT_EQ(a.question, 1) << "answer " << a.number << " was asked in question " << a.question;
+          EXPECT_EQ(a.rightAt, 1) << "answer " << a.number << " of the first question was not worked to its end";
+        }
+      }
+      expectFailedRunBooked();
+      break;
+    }
+  }
+  EXPECT_GT(held, 0) << "no run of the unit has a next question and no clock of its own";
+}
+
+TEST_P(EveryUnitRun, EscBreaksTheRunOff) {
+  for (const int caption : captions()) {
+    const int exercise = exerciseOf(caption, 1 + (caption + 1) % 4);
+    for (int at = 1 + caption % 3; at > 0;) {
+      SCOPED_TRACE("exercise " + std::to_string(exercise) + ", Esc at answer " + std::to_string(at));
+      std::vector<AnswerSeen> seen;
+      {
+        AnswerPupil pupil(w, {}, at == 1 ? AnswerPupil::kBreaksOffAtOnce : at - 1);
+        play(exercise);
+        seen = pupil.answers();
+      }
+      // A run of fewer answers is broken off at its last.
+      if (int(seen.size()) < at && v.NEXT_ACTION.empty() && !seen.empty()) {
+        standUp();
+        at = int(seen.size());
+        continue;
+      }
+      EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+      EXPECT_EQ(v.RESULT, "合") << "no question was missed";
+      ASSERT_EQ(int(seen.size()), at) << "the run asked " << seen.size() << " answers";
+      for (int n = 1; n < at; ++n) EXPECT_EQ(seen[size_t(n - 1)].rightAt, 1) << "answer " << n;
+      expectFailedRunBooked();
+      break;
+    }
+  }
+}
+
+// What a give-up of `a` shows against what its answer says of it (see EveryUnitRun); false where
+// its last try drew nothing that the give-up could leave standing (a device set back where it
+// stood), which holds nothing.
+bool expectGiveUpShown(const AnswerSeen& a, bool silent) {
+  const auto count = [](const std::string& text, const std::string& word) {
+    int n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+    return n;
+  };
+  const bool mistake = count(a.atGiveUp, "まちがい") > count(a.askedRowZero, "まちがい");
+  // Past the header, where a question's own words may hold "答".
+  const size_t answerAt = a.atGiveUp.find("答", a.askedRowZero.find("答") == std::string::npos ? 0 : 40);
+  if (silent) {
+    EXPECT_FALSE(mistake) << a.atGiveUp;
+    EXPECT_EQ(answerAt, std::string::npos) << a.atGiveUp;
+    return true;
+  }
+  const bool noAnswer = rt::trim(a.shown).empty() || (!a.showsNoAnswer.empty() && !a.ownAnswerMark);
+  if (!noAnswer) {
+    EXPECT_NE(answerAt, std::string::npos) << "no answer shown: " << a.atGiveUp;
+    if (answerAt != std::string::npos)
+      EXPECT_NE(a.atGiveUp.find(rt::trim(a.shown), answerAt), std::string::npos)
+          << "the answer is " << a.shown << ": " << a.atGiveUp;
+    return true;
+  }
+  bool drewNothing = false;
+  const int standing = partsOfTheTryStanding(a, &drewNothing);
+  if (drewNothing) return false;
+  EXPECT_FALSE(a.showsNoAnswer.empty()) << "the give-up shows no answer, and the answer says not why";
+  EXPECT_TRUE(mistake) << a.atGiveUp;
+  EXPECT_EQ(a.atGiveUp.find("答は"), std::string::npos) << a.atGiveUp;
+  if (a.keepsTryAtGiveUp)
+    EXPECT_GT(standing, 0) << "the last try (" << a.typed.back() << ") is taken away";
+  else
+    EXPECT_EQ(standing, 0) << "the last try (" << a.typed.back() << ") stands under the give-up";
+  return true;
+}
+
+// In each caption, under each hint mode, answer 1 or 2 given up at the first level from the
+// caption's own where the pupil's wrong tries reach a give-up (where a try he types is not taken for
+// a miss, at a range of right values, another level's question), or else the other answer (a step
+// whose misses pass the question over).
+TEST_P(EveryUnitRun, AQuestionGivenUpShowsItsAnswerOrMachigai) {
+  if (kNoGiveUp.contains(code())) GTEST_SKIP() << kNoGiveUp.at(code());
+  const bool silent = kSilentGiveUp.contains(code());
+  for (const int caption : captions())
+    for (const double hintMode : {0.0, 1.0}) {
+      bool held = false;
+      for (int k = 0; k < 8 && !held; ++k) {
+        const int answer = k < 4 ? 1 + caption % 2 : 2 - caption % 2;
+        const GiveUpCase c{exerciseOf(caption, 1 + (caption + k) % 4), answer, hintMode};
+        SCOPED_TRACE(describe(c));
+        seed(c.exercise);
+        const std::vector<AnswerSeen> seen = answersPlayed(w, c.exercise, {{c.answer, {AnswerPlay::kGiveUp}}}, c.answer,
+                                                           c.hintMode, [this](int exercise) { play(exercise); }, 0);
+        standUp();
+        if (int(seen.size()) < c.answer || !seen[size_t(c.answer - 1)].givenUp) continue;
+        held = expectGiveUpShown(seen[size_t(c.answer - 1)], silent);
+      }
+      EXPECT_TRUE(held) << "caption " << caption << ", HINT_MODE " << hintMode << ": no level's question was given up";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EveryUnitRun, ::testing::ValuesIn(playedCodes()),
+                         [](const auto& info) { return info.param; });
 
 // The grid runs, played cell by cell as their own loop takes them (it tells the answer loop's
 // watcher of each cell), every cell to its outcome: right at once, after one or two misses, or

@@ -235,16 +235,6 @@ TEST_F(Ka21, CheckingAddsTheNumbersTheOtherWayRoundToTheSameSum) {
   w.keepScreen("addsub2/ka21_check");
 }
 
-TEST_F(Ka21, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(17);
-  prepareRun("KA21", 8, 12, 20);
-  steadyPupil(6);
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 TEST_F(Ka21, TheTimedRunSavesANewBestAndShowsItsSumsInAGridOfThreeBlocks) {
   seed(18);
   prepareRun("KA21", 33);

@@ -46,18 +46,6 @@ protected:
   std::vector<Cursor> seen;
 };
 
-// Three wrong digits, or a wrong mental sum three times, give a question up with an empty answer
-// text: " まちがい " in every caption, the try taken away, whatever hint mode the unit before left.
-TEST_F(Kagen3, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("KAGEN3", exercise);
-    run();
-  });
-}
-
 TEST_F(Kagen3, WrittenAdditionAsksEveryPlaceFromTheOnesUpAndMarksTheCarries) {
   seed(51);
   prepareRun("KAGEN3", 1);  // caption 1, level 1: two sums with carry marks

@@ -291,12 +291,6 @@ TEST_P(Syosu41Esc, BreaksTheRunOff) {
 // At a field, and at the marker's keys.
 INSTANTIATE_TEST_SUITE_P(AtAFieldOrAKeyAnswer, Syosu41Esc, ::testing::Values(1, 21));
 
-// The time limit is tested at the top of a question: the question begun is finished first.
-TEST_F(Syosu41Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(9);
-  expectTheClockEndsTheRun("SYOSU41", 29, readingOf(8), 12, 2);  // both steps of the first question
-}
-
 // Caption 8 shows the five bars before the first answer in question 1 only; from question 2 on
 // they come after the second answer.
 TEST_F(Syosu41Test, TheBarsOfCaption8HelpOnlyTheFirstQuestion) {

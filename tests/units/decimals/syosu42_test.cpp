@@ -186,11 +186,6 @@ TEST_F(Syosu42Test, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
                                 });
 }
 
-TEST_F(Syosu42Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(9);
-  expectTheClockEndsTheRun("SYOSU42", 25, readingOf(7), 25, 1);
-}
-
 // The cup fills a click every half decilitre; the click is closed after it.
 TEST_F(Syosu42Test, TheCupClicksEveryHalfDecilitre) {
   seed(12);

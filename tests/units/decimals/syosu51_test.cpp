@@ -237,11 +237,6 @@ TEST_F(Syosu51Test, EscAtTheColumnFieldBreaksTheRunOff) {
   EXPECT_EQ(record("SYOSU51"), failRecord(seconds));
 }
 
-TEST_F(Syosu51Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(9);
-  expectTheClockEndsTheRun("SYOSU51", 20, readingOf(5), 8, 4);  // the four steps of the first question
-}
-
 // The water clicks once a full litre, once when the decilitres have risen and once for the
 // hundredths; the click is closed after each question's drawing.
 TEST_F(Syosu51Test, TheWaterClicksAsItFills) {

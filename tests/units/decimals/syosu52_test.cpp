@@ -701,17 +701,5 @@ TEST_F(Syosu52Test, EscBreaksTheRunOffInEveryLoop) {
   }
 }
 
-TEST_F(Syosu52Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(11);
-  prepareRun("SYOSU52", 10, 12, 20);
-  seatPupil({}, 4);
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailBooked("SYOSU52");
-}
-
 }  // namespace
 }  // namespace sora::test

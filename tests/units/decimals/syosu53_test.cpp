@@ -217,10 +217,6 @@ TEST_F(Syosu53Test, AWrongQuotientAndTwoWrongRemaindersEndTheQuestion) {
   EXPECT_EQ(v.RESULT, "不");
 }
 
-TEST_F(Syosu53Test, EscBreaksTheRunOff) { breakOffRun("SYOSU53", 30, readerOf(8), 2); }
-
-TEST_F(Syosu53Test, TheTimeLimitEndsTheRunAtTheNextQuestion) { runOutOfTime("SYOSU53", 21, readerOf(6)); }
-
 // --- The pictures and the outlines of typed values.
 
 // Runs of an exercise until a question shows a record of its list: answered first with a wrong

@@ -234,21 +234,6 @@ TEST_F(Jyo31, EscEndsTheRunAndAFailedRunIsBooked) {
   EXPECT_EQ(record("JYO31"), failRecord(seconds));
 }
 
-// The time limit is tested at the top of each question: the question under way is finished.
-TEST_F(Jyo31, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(43);
-  prepareRun("JYO31", 29, 12, 10);
-  readingPupil();
-  pupil.thinking = 6;
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  const int seconds = book();
-  EXPECT_EQ(record("JYO31"), failRecord(seconds));
-}
-
 // Captions 7 and 8 show the seconds left; when the clock reaches the limit between the time check at
 // the top of a question and the drawing of its fact, the run ends there as the time limit ends it:
 // "時間です", not passed, "END9", the fact unasked, and never the timed run's "RF0S".

@@ -324,8 +324,6 @@ TEST_F(Jyo43, TheByPlaceScreensNeverShowTheLastRowsOfTheirList) {
   EXPECT_GT(seen.size(), 5u);
 }
 
-TEST_F(Jyo43, EscBreaksTheRunOff) { breakOffRun("JYO43", 17, answerOnScreen, 3); }
-
 TEST_F(Jyo43, AQuestionUnderWayIsFinishedAndTheTimeLimitEndsTheRunAtTheNext) {
   runOutOfTime("JYO43", 29, answerOnScreen);
 }

@@ -232,19 +232,6 @@ protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunjj61, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNJJ61", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunjj61, APupilWhoReadsTheScreenPassesEveryCaption) {
   const auto value = [](const platform::Canvas& s) { return readQuestion(s).value; };
   EXPECT_EQ(passEveryCaption(kCode, 20, rightEntries, value, {3, 3, 3, 2, 2, 2, 2, 2}),
@@ -363,16 +350,6 @@ TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
   // The mixed number's seed draws a question of an improper value.
   for (const TypedStep& c : cases)
     expectNumbersClearAndOnTheirBars(kCode, c, c.mixed ? 66 : 70 + c.caption, rightEntries);
-}
-
-TEST_F(Bunjj61, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 2, 34, rightEntries, 5);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(p.next, p.entries.size());
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
 }
 
 }  // namespace

@@ -190,19 +190,6 @@ protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunjj62, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNJJ62", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunjj62, APupilWhoReadsTheScreenPassesEveryCaption) {
   EXPECT_EQ(passEveryCaption(kCode, 40, rightEntries, answerOn, {5, 5, 5, 5, 5, 5, 5, 5}),
             (std::set<std::string>{"whole", "mixed", "proper"}));
@@ -233,18 +220,10 @@ TEST_F(Bunjj62, AQuestionGivenUpEndsTheRunAtOnceNotPassed) {
   EXPECT_EQ(text(10, 4, 14), "また がんばろう");
 }
 
-TEST_F(Bunjj62, EscBreaksTheRunOff) {
+// Esc typed after a key of the entry, not at its first, breaks the run off too.
+TEST_F(Bunjj62, EscAfterAKeyOfTheEntryBreaksTheRunOff) {
   runWith(kCode, 17, 42, [](const platform::Canvas&) { return std::vector<std::string>{"3" + kEscKey}; });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-TEST_F(Bunjj62, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 29, 43, rightEntries, 3);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(p.questions, 1);
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }

@@ -217,19 +217,6 @@ protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunjyo6, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNJYO6", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunjyo6, APupilWhoReadsTheScreenPassesEveryCaption) {
   const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
   EXPECT_EQ(passEveryCaption(kCode, 40, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
@@ -367,16 +354,6 @@ TEST_F(Bunjyo6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
 TEST_F(Bunjyo6, EscInAFieldBreaksTheRunOff) {
   runWith(kCode, 5, 22, [](const platform::Canvas&) { return std::vector<std::string>{"\x1b"}; });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-TEST_F(Bunjyo6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 3, 23, rightEntries, 5);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(p.next, p.entries.size());
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }

@@ -223,21 +223,6 @@ protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
-// A pupil who reads every question passes an exercise of each caption, through the improper
-// numerators, the product, the single fraction and the mixed or whole number where they come.
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunjyou6, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNJYOU6", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunjyou6, APupilWhoReadsTheScreenPassesEveryCaption) {
   const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
   EXPECT_EQ(passEveryCaption(kCode, 60, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
@@ -529,18 +514,6 @@ TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
   runWith(kCode, 10, 12, [](const platform::Canvas&) { return std::vector<std::string>{"3" + kUp + "\x1b"}; });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-// The time limit is looked at only at the top of a question: the question under way is finished.
-TEST_F(Bunjyou6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 2, 13, rightEntries, 5);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(p.next, p.entries.size()) << "the first question was worked to its end";
-  EXPECT_EQ(rt::trim(text(30, 0, 10)), "時間です");
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }

@@ -172,19 +172,6 @@ protected:
   Bunsu41() : OneKeyFractionTest(4) {}
 };
 
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunsu41, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNSU41", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunsu41, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEveryCaption(kCode, {1, 5, 9, 13, 17, 21, 25, 29}, 410, rightEntries, unit::questionCount);
 }
@@ -279,35 +266,6 @@ TEST_F(Bunsu41, ADeviceGivenUpGoesBackToWhereTheQuestionBegan) {
                                   prepareRun(kCode, exercise);
                                   run();
                                 });
-}
-
-// Esc breaks the run off from every kind of entry: the number field, the cup, the tape, the arrow
-// and the fraction digit entry (whose numerator takes a first Esc as "again"). The shell books a
-// failed run.
-TEST_F(Bunsu41, EscBreaksOffFromEveryEntry) {
-  struct Case {
-    int exercise;
-    std::string keys;
-  };
-  const Case cases[] = {{1, kEscKey}, {9, kUp + kEscKey}, {13, kLeft + kEscKey}, {17, kRight + kEscKey},
-                        {29, "3" + kEscKey + kEscKey}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.exercise);
-    runWith(kCode, c.exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{c.keys}; });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    removeRecordFile(kCode);
-  }
-}
-
-// The time limit is checked at the top of each question: the question under way is finished, then
-// "時間です" ends the run with "END9".
-TEST_F(Bunsu41, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 17, 11, rightEntries, 3);
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
 }  // namespace

@@ -401,32 +401,5 @@ TEST_F(Bunsu42, ADecimalThatIsNoNumberMarksNothingOnTheLine) {
   EXPECT_EQ(changed, 0);
 }
 
-// Esc breaks the run off from the cup, the tape, the arrow, the kind's number field and each waiting
-// stage of the mixed-number entry; at its hand-in Esc starts it again.
-TEST_F(Bunsu42, EscBreaksOffFromEveryEntry) {
-  struct Case {
-    int exercise;
-    std::string keys;
-  };
-  const Case cases[] = {{1, kUp + kEscKey},  {5, kLeft + kEscKey}, {21, kRight + kEscKey},
-                        {17, kEscKey},       {27, "9" + kEscKey},  {29, "5" + kEscKey},
-                        {31, "4x" + kEscKey}, {25, "993" + kEscKey + kEscKey}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.exercise);
-    runWith(kCode, c.exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{c.keys}; });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    removeRecordFile(kCode);
-  }
-}
-
-TEST_F(Bunsu42, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 25, 11, rightEntries, 3);
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 }  // namespace
 }  // namespace sora::test

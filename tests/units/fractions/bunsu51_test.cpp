@@ -211,19 +211,6 @@ protected:
   Bunsu51() : OneKeyFractionTest(5) {}
 };
 
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunsu51, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNSU51", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunsu51, APupilWhoReadsTheScreenPassesEveryCaption) {
   passEveryCaption(kCode, {1, 6, 11, 16, 17, 22, 27, 32}, 510, rightEntries, unit::questionCount);
 }
@@ -311,17 +298,6 @@ TEST_F(Bunsu51, TheLastKeysAreErasedForTheNextQuestion) {
   });
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(left, (std::vector<std::string>{"  ", "  "}));
-}
-
-TEST_F(Bunsu51, EscBreaksOffFromEveryEntry) {
-  for (const auto& [exercise, keys] : std::vector<std::pair<int, std::string>>{
-           {1, kEscKey}, {5, "3" + kEscKey}, {13, "31" + kEscKey}, {17, kEscKey}, {29, "1" + kEscKey}}) {
-    SCOPED_TRACE(exercise);
-    runWith(kCode, exercise, 9, [&](const platform::Canvas&) { return std::vector<std::string>{keys}; });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(bookedFor(kCode), failRecord(book()));
-    removeRecordFile(kCode);
-  }
 }
 
 // The time limit is checked at the top of each step of a common denominator: the run ends between

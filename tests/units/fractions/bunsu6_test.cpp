@@ -421,21 +421,6 @@ protected:
   }
 };
 
-// Exercise 4c of every caption, passed and booked; on the way every kind of step is worked, and
-// every third common denominator is twice the least.
-// The unit's hints are "もういちど" or its own, and a question given up shows " まちがい " and no
-// answer in every caption, at any of its steps, the try taken away, whatever hint mode the unit
-// before left.
-TEST_F(Bunsu6, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BUNSU6", exercise);
-    run();
-  });
-}
-
 TEST_F(Bunsu6, APupilWhoReadsTheScreenPassesEveryCaptionThroughEveryStep) {
   std::set<Kind> kinds;
   int questions = 0;
@@ -500,16 +485,6 @@ TEST_F(Bunsu6, ZeroAsTheReducedNumeratorCorrectsTheDenominator) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 1) << "only \"00\"";
 }
 
-// Esc in the first field, and in the second field of the mixed number and of the reduction, breaks
-// the run off at once.
-TEST_F(Bunsu6, EscBreaksTheRunOffInTheFirstField) {
-  runWith(kCode, 2, 64, [](const platform::Canvas&) { return std::vector<std::string>{kEscKey}; });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
 // Esc in the second field of a two-field step breaks the run off at once, booked as a failed run.
 TEST_F(Bunsu6, EscInTheSecondFieldOfTheMixedNumberBreaksTheRunOff) {
   ASSERT_TRUE(breakOffInTheSecondField(Kind::MixedNumber, 8, 65));
@@ -551,16 +526,6 @@ TEST_F(Bunsu6, AReductionAfterAMixedNumberStandsBehindIt) {
   EXPECT_EQ(equals, "＝");
   EXPECT_EQ(whole, expectedWhole);
   EXPECT_EQ(v.RESULT, "合");
-}
-
-TEST_F(Bunsu6, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  const FractionPupil& p = runWith(kCode, 21, 67, [](const platform::Canvas& s) { return work(readQuestion(s)).entries; }, 3);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(p.next, p.entries.size()) << "the question begun is worked to its end";
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
 }
 
 }  // namespace

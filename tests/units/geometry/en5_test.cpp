@@ -190,18 +190,6 @@ protected:
   }
 };
 
-// The right answer is never shown: every caption gives a question up with " まちがい ", the
-// calculator's display and the echo taken away, whatever hint mode the unit before left.
-TEST_F(En5Test, EveryCaptionGivesAQuestionUpWithMachigaiAndNoTry) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("EN5", exercise);
-    run();
-  });
-}
-
 TEST_F(En5Test, APupilWhoReadsTheQuestionsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {2, 4}, {3, 1}, {3, 4}, {4, 4}, {5, 2}, {5, 3}, {6, 4}, {7, 2}, {7, 4}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
@@ -330,21 +318,6 @@ TEST_F(En5Test, AnArcLongerThanTheCircleIsNotDrawn) {
   });
   EXPECT_EQ(pupilsPixels, 0);
   EXPECT_EQ(v.RESULT, "合");
-}
-
-TEST_F(En5Test, EscBreaksTheRunOff) {
-  for (const int exercise : {19, 29}) {
-    seed(7);
-    pupilAt(exercise, [](const platform::Canvas&, double) { return kEscKey; });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    EXPECT_EQ(v.RESULT, "合");
-  }
-  expectFailBooked("EN5");
-}
-
-TEST_F(En5Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  calculatorOutOfTime("EN5", 2, [](const platform::Canvas& s) { return decimalText(rightAnswer(s, 1)); });
 }
 
 }  // namespace

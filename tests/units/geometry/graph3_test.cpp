@@ -534,39 +534,5 @@ TEST_F(Graph3Test, EachRankAskedStandsAloneWhereTheRankBeforeStood) {
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(ranks[k], alone[k]) << "rank " << k + 1;
 }
 
-TEST_F(Graph3Test, EscBreaksTheRunOff) {
-  for (const int exercise : {9, 18, 26}) {
-    SCOPED_TRACE("exercise " + std::to_string(exercise));
-    seed(exercise);
-    bookAfresh = true;
-    pupilAt(exercise, [](int n, const std::string&) -> std::optional<std::string> {
-      if (n == 2) return kEscKey;
-      return std::nullopt;
-    });
-    EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-    expectFailBooked("GRAPH3");
-  }
-}
-
-TEST_F(Graph3Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  prepareRun("GRAPH3", 26, 12, 10);
-  int answers = 0;
-  w.host.setResponder([&](platform::fake::FakeHost& host) {
-    const std::optional<std::string> keys = rightKeys(screen(), 7);
-    if (!keys || !findCursor(screen()) || answers >= 4 * headerQuestion(screen())) return;
-    ++answers;
-    host.after(4);
-    host.type(*keys);
-  });
-  run();
-  standUp();
-  EXPECT_EQ(answers, 4);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailBooked("GRAPH3");
-}
-
 }  // namespace
 }  // namespace sora::test

@@ -254,17 +254,6 @@ TEST_F(Menseki4Test, TypedLengthsAreDrawnAsOutlines) {
   EXPECT_EQ(soundsOf(kBuzzerMs), 4);
 }
 
-TEST_F(Menseki4Test, EscBreaksTheRunOff) {
-  seed(8);
-  breakOffRun("MENSEKI4", 21, readQuestion, 2);
-}
-
-TEST_F(Menseki4Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(9);
-  runOutOfTime("MENSEKI4", 5, readQuestion);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 // The give-up sets the hint mode 0: it shows "答は", the area and its unit in every caption, whatever
 // the unit before left.
 TEST_F(Menseki4Test, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {

@@ -206,18 +206,5 @@ TEST_F(Menseki5Test, AnyValueOfTheCalculatorIsOnlyCompared) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-TEST_F(Menseki5Test, EscBreaksTheRunOff) {
-  seed(7);
-  pupilAt(14, [](const platform::Canvas&, double) { return kEscKey; });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  expectFailBooked("MENSEKI5");
-}
-
-TEST_F(Menseki5Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  calculatorOutOfTime("MENSEKI5", 2, [](const platform::Canvas& s) { return areaText(measuredArea(s)); });
-}
-
 }  // namespace
 }  // namespace sora::test

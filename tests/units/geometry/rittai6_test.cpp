@@ -202,18 +202,6 @@ protected:
   }
 };
 
-// The run hints "もういちど" and gives every question up with " まちがい ", at any of its answers,
-// the calculator's display taken away, whatever hint mode the unit before left.
-TEST_F(Rittai6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("RITTAI6", exercise);
-    run();
-  });
-}
-
 TEST_F(Rittai6Test, APupilWhoReadsTheSolidsPassesEveryCaption) {
   passEvery({{1, 1}, {1, 3}, {2, 2}, {3, 3}, {4, 1}, {4, 4}, {5, 2}, {5, 3}, {6, 1}, {6, 3}, {6, 4}, {7, 2}, {8, 4}},
             [this](int exercise) { return pupilAt(exercise); },
@@ -362,19 +350,6 @@ TEST_F(Rittai6Test, TheVolumeQuestionKeepsItsUnitWhereNoValueIsEchoed) {
   EXPECT_EQ(text(34, 1, 2), "cm");
   EXPECT_TRUE(afterWide == asked) << "after a value too wide to echo: " << text(22, 1, 18);
   EXPECT_TRUE(screen().image().copy(unit) == asked) << "after the give-up: " << text(22, 1, 18);
-}
-
-TEST_F(Rittai6Test, EscBreaksTheRunOff) {
-  seed(7);
-  pupilAt(6, [](int n, const std::string&) { return n == 2 ? kEscKey : std::string(); });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  expectFailBooked("RITTAI6");
-}
-
-TEST_F(Rittai6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  calculatorOutOfTime("RITTAI6", 30, [](const platform::Canvas& s) { return rightAnswer(s, 8, 2, 0); });
 }
 
 }  // namespace

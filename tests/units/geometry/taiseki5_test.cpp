@@ -435,17 +435,5 @@ TEST_F(Taiseki5Test, TheRangeArrowsByLevel) {
   }
 }
 
-TEST_F(Taiseki5Test, EscBreaksTheRunOff) {
-  seed(7);
-  pupilAt(13, [](int n, const std::string&) { return n == 2 ? kEscKey : std::string(); });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  expectFailBooked("TAISEKI5");
-}
-
-TEST_F(Taiseki5Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  calculatorOutOfTime("TAISEKI5", 5, [this](const platform::Canvas& s) { return rightAnswer(s, 5); });
-}
-
 }  // namespace
 }  // namespace sora::test

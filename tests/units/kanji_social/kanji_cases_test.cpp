@@ -165,20 +165,6 @@ TEST_F(KanjiCase, AnEmptyAnswerInTheDialogIsWrong) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-// The time limit is looked at only when a question starts: a question under way is finished, and the
-// next one does not start.
-TEST_F(KanjiCase, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(11);
-  start(kKanji1, 21, 30);
-  seatPupil(20);
-  run();
-  EXPECT_EQ(kp.asked.size(), 2u);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  expectFailBooked("KANJI1");
-}
-
 TEST_F(KanjiCase, TheLastQuestionAnsweredPastTheLimitStillPasses) {
   seed(12);
   start(kKanji1, 21, 45);

@@ -229,15 +229,5 @@ TEST_F(Ken5Run, TheRegionsAskForARegionAndItsCity) {
   EXPECT_EQ(v.RESULT, "合");
 }
 
-TEST_F(Ken5Run, EscBreaksTheRunOff) {
-  units::KEN5T();
-  prepareRun("KEN5", 17);
-  pupil.answer = [](const platform::Canvas&, Field) { return std::optional<std::string>(kEscKey); };
-  seat(pupil);
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(text(0, 1, 8), "都市名は");
-}
-
 }  // namespace
 }  // namespace sora::test

@@ -226,16 +226,6 @@ TEST_F(Rekisi6Run, ANonDigitKeyAnswersNone) {
   EXPECT_TRUE(sawZero) << "a record marked 0 was asked";
 }
 
-TEST_F(Rekisi6Run, EscBreaksTheRunOff) {
-  units::REKISI6T();
-  prepareRun("REKISI6", 5);
-  pupil.answer = [](const platform::Canvas&, Field) { return std::optional<std::string>(kEscKey); };
-  seat(pupil);
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(text(2, 0, 27), "まちがいは 何番 ？ (0:なし)");
-}
-
 TEST_F(Rekisi6Run, TheTimeLimitEndsTheRun) {
   units::REKISI6T();
   prepareRun("REKISI6", 9, 12, 5);

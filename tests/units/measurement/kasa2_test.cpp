@@ -75,15 +75,6 @@ TEST_F(Kasa2Test, ThreeMissesGiveTheFirstQuestionUpInEveryCaption) {
   EXPECT_TRUE(nothingBooked());
 }
 
-TEST_F(Kasa2Test, EscBreaksTheRunOff) {
-  runKasa2(17, [](int field, const Answered&) -> std::optional<std::string> {
-    if (field == 2) return kEscKey;
-    return std::nullopt;
-  });
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_TRUE(nothingBooked());
-}
-
 // Its cups are 48 pixels wide: pouring 48 decilitres out of four full measures and one of 8 dL
 // fills five rows of cups, the last holding eight.
 TEST_F(Kasa2Test, PouringOutFortyEightDecilitresFillsFiveRows) {

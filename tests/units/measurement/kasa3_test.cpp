@@ -90,8 +90,6 @@ TEST_F(Kasa3Test, ThreeMissesGiveTheFirstQuestionUpInEveryCaption) {
   }
 }
 
-TEST_F(Kasa3Test, EscBreaksTheRunOffInASum) { breakOffRun("KASA3", 26, readerOf(26), 2); }
-
 TEST_F(Kasa3Test, TheTimeLimitEndsTheRun) { runOutOfTime("KASA3", 22, readerOf(22)); }
 
 // Pouring 13 decilitres out of a full measure and one of 3 dL: the cups of row 0 fill while the

@@ -84,30 +84,6 @@ protected:
   std::vector<int> lengths;  // one per question asked
 };
 
-// The run sets the hint mode 0: a length given up shows "答は" and the answer whatever the unit before
-// left; caption 6, which asks which length is longer and hints "もういちど", gives up with
-// " まちがい ", its try taken away.
-TEST_F(Nagasa21Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1, caption == 6 ? GiveUpShows::Mistake : GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("NAGASA21", exercise);
-    run();
-  });
-}
-
-// The outline of every typed length stands beside those of the earlier tries through the give-up,
-// where the question draws a tape on a ruler; the comparison and the written sums draw none.
-TEST_F(Nagasa21Test, TheOutlinesOfTheTriedLengthsStandThroughTheGiveUp) {
-  std::vector<TriesRecordCase> cases;
-  for (int caption = 1; caption <= 8; ++caption) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, caption <= 5});
-  expectTriesRecords(w, cases, [this](int exercise) {
-    prepareRun("NAGASA21", exercise);
-    run();
-  });
-}
-
 TEST_F(Nagasa21Test, APupilWhoReadsTheRulerPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
@@ -173,22 +149,6 @@ TEST_F(Nagasa21Test, ThreeMissesOverTheStepsOfAQuestionEndTheRun) {
   EXPECT_EQ(tries, 4);
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(lengths.size(), 1u);
-}
-
-TEST_F(Nagasa21Test, EscAndTheTimeLimit) {
-  seed(6);
-  typed = [](Field) -> std::optional<std::string> { return kEscKey; };
-  runExercise(9);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  expectFailBooked("NAGASA21");
-
-  readingPupil(7);
-  runSlowly("NAGASA21", 25, 6);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(fieldsAnswered, 2);  // the question under way is finished first
-  expectFailBooked("NAGASA21");
 }
 
 // Each try is outlined on the ruler: a typed 0 as a line at the scale's zero, a second step's try

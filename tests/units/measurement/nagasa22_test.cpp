@@ -85,31 +85,6 @@ protected:
   std::map<std::string, int> answersByQuestion;
 };
 
-// The run sets the hint mode 0: a length given up shows "答は" and the answer whatever the unit before
-// left; captions 5 and 6, which ask which length is longer and hint "もういちど", give up with
-// " まちがい ", the try taken away.
-TEST_F(Nagasa22Test, LengthsGiveUpWithTheAnswerWhichIsLongerWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, 1,
-                     caption == 5 || caption == 6 ? GiveUpShows::Mistake : GiveUpShows::Answer});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("NAGASA22", exercise);
-    run();
-  });
-}
-
-// The outline of every typed length stands beside those of the earlier tries through the give-up,
-// where the question lays a tape on the measure (captions 1 to 4); the others draw none.
-TEST_F(Nagasa22Test, TheOutlinesOfTheTriedLengthsStandThroughTheGiveUp) {
-  std::vector<TriesRecordCase> cases;
-  for (int caption = 1; caption <= 8; ++caption) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, caption <= 4});
-  expectTriesRecords(w, cases, [this](int exercise) {
-    prepareRun("NAGASA22", exercise);
-    run();
-  });
-}
-
 TEST_F(Nagasa22Test, APupilWhoReadsTheLengthsPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
@@ -157,21 +132,6 @@ TEST_F(Nagasa22Test, APupilWhoIsAlwaysOffFailsEveryCaption) {
     EXPECT_EQ(sawInRowZero("まちがい"), choice);
     expectFailBooked("NAGASA22");
   }
-}
-
-TEST_F(Nagasa22Test, EscAndTheTimeLimit) {
-  seed(9);
-  typed = [](Field) -> std::optional<std::string> { return kEscKey; };
-  runExercise(29);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  expectFailBooked("NAGASA22");
-
-  readingPupil(2);
-  runSlowly("NAGASA22", 5, 6);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  expectFailBooked("NAGASA22");
 }
 
 // The longest tapes, up to 5 m 29 cm in caption 3 and in the sums of whole metres of caption 7, end

@@ -123,8 +123,6 @@ TEST_F(Tani3Test, ThreeMissesGiveTheFirstQuestionUpInEveryCaption) {
   }
 }
 
-TEST_F(Tani3Test, EscBreaksTheRunOffInTheSecondStep) { breakOffRun("TANI3", 1, readerOf(1), 2); }
-
 TEST_F(Tani3Test, TheTimeLimitEndsTheRun) { runOutOfTime("TANI3", 29, readerOf(29)); }
 
 // A miss in the second step counts with those of the first: the give-up shows the grams.

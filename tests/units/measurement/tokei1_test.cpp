@@ -35,18 +35,6 @@ protected:
   void runExercise(int exercise) { runByPupil("TOKEI1", exercise); }
 };
 
-// The unit shows no answer: a question given up in any caption shows " まちがい", its try taken
-// away, whatever hint mode the unit before left (it never sets one).
-TEST_F(Tokei1Test, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("TOKEI1", exercise);
-    run();
-  });
-}
-
 // Every typed answer draws its marker on the strip, and the markers of a question's tries stay with
 // the clock until the next question's screen: through its give-up too.
 TEST_F(Tokei1Test, TheMarkersOfAQuestionsTriesStandThroughItsGiveUp) {
@@ -218,17 +206,6 @@ TEST_F(Tokei1Test, EscWhileSettingTheHandsBreaksTheRunOff) {
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(handOf(screen(), 9).direction, 30);  // 0:30
   EXPECT_EQ(pixel(32, 350), 11);                  // the try's marker at half an hour
-  expectFailBooked("TOKEI1");
-}
-
-TEST_F(Tokei1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(6);
-  readingPupil();
-  runSlowly("TOKEI1", 9, 12);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  EXPECT_EQ(fieldsAnswered, 1);
   expectFailBooked("TOKEI1");
 }
 

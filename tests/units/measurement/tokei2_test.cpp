@@ -185,16 +185,6 @@ TEST_F(Tokei2Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
   }
 }
 
-TEST_F(Tokei2Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  readingPupil();
-  runSlowly("TOKEI2", 13, 12);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(fieldsAnswered, 1);
-  expectFailBooked("TOKEI2");
-}
-
 // Captions 7 and 8: once the clock is set, the 24-hour hour, then the minutes, which a full hour
 // does not ask.
 TEST_F(Tokei2Test, ASetClockIsThenAskedInTwentyFourHourForm) {

@@ -64,27 +64,6 @@ protected:
   void runExercise(int exercise) { runByPupil("TOKEI3", exercise); }
 };
 
-// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
-// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
-TEST_F(Tokei3Test, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(), [this](int exercise) {
-    prepareRun("TOKEI3", exercise);
-    run();
-  });
-}
-
-// Every answer draws its marker on the time bar, and the markers of a question's tries stand there
-// through its give-up (the typed ones: the nearest wrong settings of captions 6 and 7 lie a few pixels
-// apart, where each try's marker covers the one before).
-TEST_F(Tokei3Test, TheMarkersOfAQuestionsTriesStandThroughItsGiveUp) {
-  std::vector<TriesRecordCase> cases;
-  for (const int caption : {1, 2, 3, 4, 5, 8}) cases.push_back({exerciseOf(caption, 1 + caption % 4), 1});
-  expectTriesRecords(w, cases, [this](int exercise) {
-    prepareRun("TOKEI3", exercise);
-    run();
-  });
-}
-
 TEST_F(Tokei3Test, APupilWhoReadsTheQuestionsPassesEveryExercise) {
   for (int exercise = 1; exercise <= 32; ++exercise) {
     SCOPED_TRACE("exercise " + std::to_string(exercise));
@@ -179,16 +158,6 @@ TEST_F(Tokei3Test, EscInAFieldAndWhileSettingBreakTheRunOff) {
     EXPECT_EQ(v.RESULT, "合") << exercise;
     expectFailBooked("TOKEI3");
   }
-}
-
-TEST_F(Tokei3Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(5);
-  readingPupil(8);
-  runSlowly("TOKEI3", 29, 12);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  expectFailBooked("TOKEI3");
 }
 
 // Three misses over the minutes and the seconds of one question end the run; a whole number of

@@ -51,32 +51,6 @@ TEST_F(Jyou32, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   failExercise("JYOU32", 22, jyou32Reader(6));
 }
 
-TEST_F(Jyou32, EscBreaksTheRunOffAndAFailedRunIsBooked) {
-  seed(322);
-  breakOffAt("JYOU32", 13, jyou32Reader(4), 2);
-  EXPECT_EQ(answered.size(), 2u);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU32"), failRecord(seconds));
-}
-
-// The limit is tested at the top of each question: the question under way is finished.
-TEST_F(Jyou32, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(323);
-  prepareRun("JYOU32", 16, 12, 10);
-  thinking = 4;
-  seatPupil(jyou32Reader(4));
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  ASSERT_GE(answered.size(), 2u);
-  EXPECT_NE(screen().rowText(0).find("[16]1/5"), std::string::npos);  // never got to question 2
-  EXPECT_EQ(soundsOf(kChimeMs), int(answered.size()));
-  expectFailBooked("JYOU32");
-}
-
 // The misses of all steps of a question count together.
 TEST_F(Jyou32, OneMissOnTheOnesAndTwoOnTheTensGiveTheQuestionUp) {
   seed(324);

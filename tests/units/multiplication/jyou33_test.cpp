@@ -56,28 +56,6 @@ TEST_F(Jyou33, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   failExercise("JYOU33", 18, jyou33Reader(5));
 }
 
-TEST_F(Jyou33, EscBreaksTheRunOffAndAFailedRunIsBooked) {
-  seed(332);
-  breakOffAt("JYOU33", 30, jyou33Reader(8), 3);
-  EXPECT_EQ(answered.size(), 3u);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU33"), failRecord(seconds));
-}
-
-TEST_F(Jyou33, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(333);
-  prepareRun("JYOU33", 22, 12, 10);
-  thinking = 3;
-  seatPupil(jyou33Reader(6));
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(answered.size(), 4u);  // the four products of the first question
-  EXPECT_EQ(soundsOf(kChimeMs), 4);
-  expectFailBooked("JYOU33");
-}
-
 TEST_F(Jyou33, HintModeLeftByAnotherUnitDecidesTheSharedMarks) {
   for (const float mode : {0.f, 1.f}) {
     SCOPED_TRACE(mode);

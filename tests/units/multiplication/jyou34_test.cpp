@@ -30,15 +30,6 @@ TEST_P(Jyou34Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou34Pass, ::testing::Values(2, 6, 12, 14, 18, 22, 27, 31),
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
-// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
-// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
-TEST_F(Jyou34, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(3), [this](int exercise) {
-    prepareRun("JYOU34", exercise);
-    run();
-  });
-}
-
 // The practice rows of caption 8 draw nothing for a try: after a miss the right product stands in its
 // row as the next is asked, as a pupil right at once leaves it, never the wrong one.
 TEST_F(Jyou34, APracticeRowKeepsItsRightProductAfterAMiss) {
@@ -70,26 +61,6 @@ TEST_F(Jyou34, TheRightAnswerLeavesNoPictureOfAWrongTry) {
 TEST_F(Jyou34, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   seed(341);
   failExercise("JYOU34", 14, jyou34Reader(4));
-}
-
-TEST_F(Jyou34, EscBreaksTheRunOffAndAFailedRunIsBooked) {
-  seed(342);
-  breakOffAt("JYOU34", 22, jyou34Reader(6), 4);
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU34"), failRecord(seconds));
-}
-
-TEST_F(Jyou34, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(343);
-  prepareRun("JYOU34", 26, 12, 10);  // caption 7: three numbers a question
-  thinking = 4;
-  seatPupil(jyou34Reader(7));
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(answered.size(), 3u);
-  expectFailBooked("JYOU34");
 }
 
 // The unit marks a wrong number itself: "大きい" or "小さい" whatever HINT_MODE holds; only the give-up

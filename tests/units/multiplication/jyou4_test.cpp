@@ -29,15 +29,6 @@ TEST_P(Jyou4Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou4Pass, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29),
                          [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
-// The unit never sets the hint mode: in every caption a give-up shows "答は" and the answer under the
-// mode 0 of the program's start, and " まちがい " with the try taken away after a unit that left 1.
-TEST_F(Jyou4, EveryCaptionGivesUpAsTheHintModeThatStandsSays) {
-  expectGiveUps(w, giveUpsUnderTheHintModeThatStands(3), [this](int exercise) {
-    prepareRun("JYOU4", exercise);
-    run();
-  });
-}
-
 TEST_F(Jyou4, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
   seed(41);
   failExercise("JYOU4", 9, jyou4Reader(3));
@@ -56,19 +47,6 @@ TEST_F(Jyou4, EscInTheTotalBreaksTheRunOffAndAFailedRunIsBooked) {
   EXPECT_EQ(v.RESULT, "合");
   const int seconds = book();
   EXPECT_EQ(record("JYOU4"), failRecord(seconds));
-}
-
-TEST_F(Jyou4, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(43);
-  prepareRun("JYOU4", 26, 12, 20);  // caption 7: two questions
-  thinking = 3;
-  seatPupil(jyou4Reader(7));
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(answered.back().at, (Cursor{10, 10}));  // the first question's total, finished
-  EXPECT_NE(screen().rowText(0).find("[26]1/2"), std::string::npos);
-  expectFailBooked("JYOU4");
 }
 
 TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {

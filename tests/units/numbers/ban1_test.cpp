@@ -192,21 +192,6 @@ TEST_F(Ban1Test, ThePointerAboveTheColumnDrawsNothingInTheHeaderRow) {
   }
 }
 
-TEST_F(Ban1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(5);
-  prepareRun("BAN1", 17, 12, 10);
-  keysBy([&](std::optional<Field> cursor) -> std::string {
-    const std::string keys = keysFor(screen(), cursor, 5, 1);
-    if (!keys.empty()) w.host.after(12);
-    return keys;
-  });
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(headerQuestion(screen()), 1);
-}
-
 // --- The tables and the rules.
 
 TEST(Ban1Tables, QuestionCountsAreOneCharacterOfTheirString) {

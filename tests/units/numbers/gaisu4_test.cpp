@@ -210,11 +210,6 @@ TEST_F(Gaisu4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   }
 }
 
-TEST_F(Gaisu4Test, EscBreaksTheRunOff) {
-  seed(4);
-  breakOffRun("GAISU4", 2);
-}
-
 TEST_F(Gaisu4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(5);
   prepareRun("GAISU4", 9, 12, 10);

@@ -129,23 +129,6 @@ TEST_F(Ikutu1Test, EscAtTheDividerBreaksTheRunOff) {
   expectFailBooked("IKUTU1");
 }
 
-TEST_F(Ikutu1Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(7);
-  prepareRun("IKUTU1", 21, 12, 10);
-  keysBy([&](std::optional<Field> cursor) -> std::string {
-    if (!cursor) return "";
-    w.host.after(12);
-    const auto [a, b] = sentence(screen());
-    return std::to_string(a - b) + kEnter;
-  });
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(headerQuestion(screen()), 1);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 // --- The questions over many draws of the orders.
 
 TEST(Ikutu1Questions, QuestionCountsOfAllThirtyTwoExercises) {

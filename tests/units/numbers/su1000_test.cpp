@@ -219,11 +219,6 @@ TEST_F(Su1000Test, TheTimeLimitEndsTheFirstCaptionsAtTheNextQuestion) {
   runOutOfTime("SU1000", 21, typedNumber(readerFor(21)));
 }
 
-TEST_F(Su1000Test, EscBreaksTheRunOff) {
-  seed(9);
-  breakOffRun("SU1000", 13);
-}
-
 // Caption 1 erases the ten cells of its field with a box at each question: what stood beside the
 // field is gone at the next one.
 TEST_F(Su1000Test, CaptionOneErasesBesideItsFieldWithABox) {

@@ -211,23 +211,6 @@ TEST_F(Su10Test, EscAtTheKeyCounterBreaksTheRunOff) {
   EXPECT_EQ(record("SU10"), failRecord(seconds));
 }
 
-TEST_F(Su10Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  prepareRun("SU10", 9, 12, 10);
-  keysBy([&](std::optional<Field> cursor) -> std::string {
-    if (!cursor) return "";
-    w.host.after(12);
-    return keysFor(screen(), kSu10, 3, 1);
-  });
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-  EXPECT_EQ(headerQuestion(screen()), 1);
-  expectFailBooked("SU10");
-}
-
 // --- The tables.
 
 TEST(Su10Tables, QuestionCountsOfAllThirtyTwoExercises) {

@@ -44,12 +44,6 @@ TEST_F(Su3Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
   expectTheRightSignOrNoneAtTheGiveUp();
 }
 
-TEST_F(Su3Test, EscBreaksTheRunOff) {
-  seed(4);
-  breakOffRun("SU3", 5);
-  EXPECT_EQ(v.RESULT, "合");
-}
-
 TEST_F(Su3Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(21); }
 
 // Every caption judges the digits as they stand: the right number with a leading zero is wrong. Its

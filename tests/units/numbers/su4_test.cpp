@@ -47,12 +47,6 @@ TEST_F(Su4Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
   expectTheRightSignOrNoneAtTheGiveUp();
 }
 
-TEST_F(Su4Test, EscBreaksTheRunOff) {
-  seed(4);
-  breakOffRun("SU4", 9);
-  EXPECT_EQ(v.RESULT, "合");
-}
-
 TEST_F(Su4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(4); }
 
 // Captions 1, 2, 5 and 6 judge the value: a leading zero or a point is right (07, 7. for 7; 02300

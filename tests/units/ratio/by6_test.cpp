@@ -216,20 +216,6 @@ TEST_P(By6Captions, APupilWhoReadsTheNumbersPassesAndThePassIsBooked) {
 INSTANTIATE_TEST_SUITE_P(Captions, By6Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
 
-// m = 7: 70, 0 and .4 are wrong, "7." counts as 7, 14 typed twice is said so without a miss; the
-// header says 1 of 10 to the end. (The field takes two characters: 21.3 is the checks' case.)
-// Many numbers are right, and every caption gives a question up with " まちがい ", never an answer,
-// its last try taken away, whatever hint mode the unit before left (captions 4 to 6 keep it).
-TEST_F(By6, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    for (const double hintMode : {0.0, 1.0}) cases.push_back({exerciseOf(caption, 1), 1, hintMode, GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("BY6", exercise);
-    run();
-  });
-}
-
 // Each question of the multiples adds the multiple found before to the product table and the number
 // line, beside those found earlier, and a miss leaves nothing of its own there; the divisors build
 // no picture.
@@ -444,14 +430,6 @@ TEST_F(By6, AGivenUpQuestionEndsTheRunBeforeTheNext) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(text(1, 0, 7), "[25]1/5");
   expectFailBooked("BY6");
-}
-
-TEST_F(By6, EscBreaksTheRunOff) {
-  seed(11);
-  prepareRun("BY6", 9);
-  pupilTyping(3, {kEscKey});
-  run();
-  expectBrokenOff("BY6");
 }
 
 TEST_F(By6, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {

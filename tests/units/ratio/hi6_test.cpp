@@ -216,18 +216,6 @@ protected:
   }
 };
 
-// The whole run hints "もういちど", and a question given up shows " まちがい " in every caption, its
-// last try taken away, whatever hint mode the unit before left.
-TEST_F(Hi6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1, double(caption % 2 == 0), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("HI6", exercise);
-    run();
-  });
-}
-
 TEST_F(Hi6Test, APupilWhoReadsTheScreenPassesEveryCaption) {
   for (const auto& [caption, level] : std::vector<std::pair<int, int>>{
            {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}, {6, 2}, {6, 3}, {7, 1}, {7, 4}, {8, 1}, {8, 4}}) {
@@ -352,22 +340,6 @@ TEST_F(Hi6Test, EscInTheNumberFieldBreaksTheRunOff) {
   runExercise(25, [](const platform::Canvas&) { return std::optional<std::string>(kEscKey); });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(headerQuestion(screen()), 1);
-  expectFailBooked("HI6");
-}
-
-TEST_F(Hi6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(8);
-  prepareRun("HI6", 1, 12, 10);
-  answerBy([&](const platform::Canvas& s) {
-    w.host.after(12);
-    return std::optional(rightKeys(s, 1, 1));
-  });
-  run();
-  standUp();
-  EXPECT_EQ(answers, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
   expectFailBooked("HI6");
 }
 

@@ -173,18 +173,6 @@ TEST_F(Hirei6Test, TheCurvesStandBelowTheFormula) {
   watching = nullptr;
 }
 
-// The whole run hints "もういちど", and a question given up shows " まちがい " in every caption, its
-// last try taken away, whatever hint mode the unit before left.
-TEST_F(Hirei6Test, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("HIREI6", exercise);
-    run();
-  });
-}
-
 // The rows of direct proportion build their graph a point and a line a question, and their formulas
 // a row, and a miss leaves nothing of its own there; the wire weights build no picture.
 TEST_F(Hirei6Test, TheGraphGrowsAPointAndTheFormulasARowAQuestion) {
@@ -272,22 +260,6 @@ TEST_F(Hirei6Test, EscInATableCellBreaksTheRunOff) {
   answerFields(21, [](const platform::Canvas&, Field) { return std::optional(kEscKey); });
   EXPECT_EQ(v.NEXT_ACTION, kEscKey);
   EXPECT_EQ(v.RESULT, "合");
-  expectFailBooked("HIREI6");
-}
-
-TEST_F(Hirei6Test, TheTimeLimitEndsTheRunAtTheNextQuestion) {
-  seed(6);
-  prepareRun("HIREI6", 25, 12, 10);
-  Pupil pupil;
-  pupil.thinking = 12;
-  pupil.answer = [](const platform::Canvas& s, Field f) { return std::optional(std::to_string(rightAnswer(s, f, 7, 1))); };
-  seat(pupil);
-  run();
-  standUp();
-  EXPECT_EQ(pupil.fieldsSeen, 1);
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(text(30, 0, 8), "時間です");
   expectFailBooked("HIREI6");
 }
 

@@ -424,12 +424,6 @@ TEST_F(Moji5, PointsFollowTheTable) {
   w.keepScreen("ratio-moji5_ages");
 }
 
-TEST_F(Moji5, EscBreaksTheRunOffMidQuestion) {
-  seed(13);
-  breakOffRun("MOJI5", 14, moji5Answer, 3);
-  EXPECT_EQ(answered.size(), 3u);
-}
-
 TEST_F(Moji5, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(14);
   runOutOfTime("MOJI5", 28, moji5Answer);

@@ -190,20 +190,6 @@ TEST_P(Siki41Captions, APupilWhoReadsTheQuestionPassesAndThePassIsBooked) {
 INSTANTIATE_TEST_SUITE_P(Captions, Siki41Captions, ::testing::Range(1, 9),
                          [](const auto& info) { return "caption" + std::to_string(info.param); });
 
-// ORDER_A(1) = 7, ORDER_C(1) = 5: four rows of 150 g and 200 to 350 g, answered 350 to 500, each
-// with its bars and the typed weight's outline around them.
-// The unit never sets the hint mode, and every caption gives a question up with " まちがい ", its
-// field cleared, even where the unit before left the hint mode 0.
-TEST_F(Siki41, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("SIKI41", exercise);
-    run();
-  });
-}
-
 // In the tables the marks of a row's wrong tries go once it is right: the next row is asked on the
 // screen a pupil right at once sees.
 TEST_F(Siki41, TheRightAnswerLeavesNoMarkOfAWrongTryInTheTable) {
@@ -391,12 +377,6 @@ TEST_F(Siki41, ThreeMissesGiveTheQuestionUp) {
   EXPECT_EQ(v.RESULT, "不");
   EXPECT_EQ(v.HINT_MODE, 0);
   expectFailBooked("SIKI41");
-}
-
-TEST_F(Siki41, EscBreaksTheRunOff) {
-  seed(29);
-  breakOffRun("SIKI41", 31, siki41Answer, 2);
-  EXPECT_EQ(answered.size(), 2u);
 }
 
 TEST_F(Siki41, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {

@@ -361,12 +361,6 @@ TEST_F(Siki42, AGivenUpRowShowsItsNumber) {
   EXPECT_EQ(v.HINT_MODE, 0);
 }
 
-TEST_F(Siki42, EscBreaksTheRunOff) {
-  seed(11);
-  breakOffRun("SIKI42", 9, siki42Answer, 2);
-  EXPECT_EQ(answered.size(), 2u);
-}
-
 TEST_F(Siki42, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
   seed(12);
   runOutOfTime("SIKI42", 4, siki42Answer);

@@ -336,19 +336,6 @@ TEST_P(Wariai6Captions, AGivenUpQuestionIsPassedOverAndTheRunIsNotPassed) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCaption, Wariai6Captions, ::testing::Range(1, 9));
 
-// Level 1: the try lines start at (28, 180), 4 pixels a per cent, in the colour of the misses before.
-// Every caption gives a question up with " まちがい ", its try and its echo taken away (the lines of
-// the tries stand as their record), whatever hint mode the unit before left.
-TEST_F(Wariai6, EveryCaptionGivesAQuestionUpWithMachigai) {
-  std::vector<GiveUpCase> cases;
-  for (int caption = 1; caption <= 8; ++caption)
-    cases.push_back({exerciseOf(caption, 1 + caption % 4), 1 + caption % 2, double(caption % 2), GiveUpShows::Mistake});
-  expectGiveUps(w, cases, [this](int exercise) {
-    prepareRun("WARIAI6", exercise);
-    run();
-  });
-}
-
 // The try lines of a step stand 6 pixels apart, each try's below or above the one before, through
 // the question's give-up: the fraction, the decimal and the percentage of the score row, the decimal
 // of a ratio in 割, the percentage of a decimal; the pie chart of caption 8 draws none.
