@@ -249,10 +249,6 @@ protected:
   // main rows.
   static int markerColumn(int f) { return std::array<int, 5>{0, 2, 6, 16, 26}[size_t(f)]; }
   static void starLine(ToSee& c, int r) { put(c, 0, r, " " + std::string(39, '*'), 7); }
-  static void markAt(ToSee& c, int col, int r, const std::string& mark, int colour) {
-    fillCells(c, col, r, 2);
-    put(c, col, r, mark, colour);
-  }
   std::string headerLine() const {
     return std::to_string(m.grade) + "年" + places(m.classNo, 2) + "組  内容" + std::to_string(m.learn) + "年 [" +
            field(title(m.row) + code(m.row), 19) + "]";
@@ -262,10 +258,10 @@ protected:
     starLine(*c, 0);
     starLine(*c, 2);
     put(*c, 2, 1, headerLine(), 6);
-    markAt(*c, markerColumn(m.field), 2, "↓", 7);
+    put(*c, markerColumn(m.field), 2, "↓", 7);
     const char* rows[] = {"[1] 学級 記録", "[2] 記録 集計", "[3] 記録 整理", "[4] 設定 表示", "[0] 中    止"};
     for (int i = 0; i < 5; ++i) put(*c, 1, 4 + i, rows[i], 5);
-    if (m.refusal) markAt(*c, m.refusal->first, m.refusal->second, "－", 6);
+    if (m.refusal) put(*c, m.refusal->first, m.refusal->second, "－", 6);
     return c;
   }
   static const std::vector<std::string>& subRows(int menu) {
@@ -372,10 +368,7 @@ protected:
   static constexpr const char* kPagePrompt = "(↓：次，  ０：終わり)";
   void promptAndEnd(ToSee& c, bool ended) const {
     put(c, 30, 24, kPagePrompt, 5);
-    if (ended) {
-      fillCells(c, 41, 24, 10);
-      put(c, 41, 24, "０：終わり", 2);
-    }
+    if (ended) put(c, 41, 24, "０：終わり", 2);
   }
   // The runs and seconds of pupils 1..49 of the class in hand in every unit of pages 1..page.
   ClassSums classSumsUpTo(int page, int last = school::kPupils) {
@@ -457,7 +450,7 @@ protected:
   Screen classTotals(int page, bool ended) {
     Screen c = menuCanvas();
     put(*c, 4, 0, "「" + std::to_string(m.grade) + "年 " + std::to_string(m.classNo) + "組 学級集計」", 5);
-    box0s(*c, 24, 0, 2);
+    wipe(*c, 24, 0, 1);  // the class's "」" where the page's number stands
     put(*c, 24, 0, " " + std::to_string(page) + " 年の学習", 5);
     put(*c, 4, 1, "単元名           回数(回) 時間(分)", 1);
     long long runs = 0, seconds = 0;
@@ -518,11 +511,10 @@ protected:
            places(school::wholeHours(seconds), 5) + "時間";
   }
   void areaHeading(ToSee& c, int page, const std::string& columns) const {
-    box0s(c, 0, 1, 2);
     put(c, 0, 1, " " + std::to_string(page) + "年の学習" + columns, 1);
   }
   // The grade and school totals share their frame: the title, the page's heading, each filled unit's
-  // row with its title in `titleBytes` and what `figures` draws of it (when on the page) and gives to
+  // row with its title in `titleBytes` and what `figures` shows of it (when on the page) and gives to
   // the sums, and the line of every unit so far.
   Screen areaTotals(int page, bool ended, const std::string& heading, const std::string& columns, int titleBytes,
                     const std::function<Sums(int row, int y, bool shown, ToSee& c)>& figures) {
@@ -541,8 +533,8 @@ protected:
     promptAndEnd(*c, ended);
     return c;
   }
-  // The sums of the classes of a grade present in a unit's file, each class's hours drawn over a
-  // blanking box (which takes the last pixel column of the class before) when `y` is given.
+  // The sums of the classes of a grade present in a unit's file, each class's hours shown in row `y`
+  // when it is given.
   Sums gradeIn(int row, int grade, ToSee* c = nullptr, int y = 0) const {
     Sums sums;
     for (int k = 1; k <= school::kClasses; ++k) {
@@ -550,7 +542,6 @@ protected:
       if (!one.any) break;
       sums += one;
       if (!c) continue;
-      box0(*c, 10 + (k - 1) * 3, y, 8);
       put(*c, 10 + (k - 1) * 3, y, places(school::wholeHours(one.seconds), 3), k % 2 + 5);
     }
     return sums;
@@ -636,25 +627,21 @@ protected:
   Screen editor() const {
     Screen c = subMenu(3, 1);
     for (int r : {0, 2}) {
-      fillCells(*c, 0, r, 40);
+      wipe(*c, 0, r, 40);
       starLine(*c, r);
     }
     put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組" + folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", 7);
     const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!", "0:中    止"};
     for (int i = 0; i < 7; ++i) {
-      fillCells(*c, 29, 4 + i, 10);
       put(*c, 29, 4 + i, legend[i], 7);
     }
     put(*c, 8, 15, "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try", 7);
     const Edit& e = edits_[size_t(edPupil_)];
     put(*c, 0, 15, "(" + places(edPupil_, 2) + ")↓↑", 9, 15);
-    box0(*c, 0, 16, 40);
     put(*c, 0, 16, field(s.displayName(m.grade, m.classNo, edPupil_), 8), 14, 1);
-    fillCells(*c, 8, 16, 35);
     put(*c, 8, 16, e.flags + places(e.best, 3), 5);
     put(*c, 8, 18, "→", 6);
     put(*c, 38, 18, "←", 6);
-    box0s(*c, 6 + edExercise_, 17, 3);
     put(*c, 6 + edExercise_, 17, " ^ ", 6);
     return c;
   }
@@ -696,7 +683,6 @@ protected:
     for (int r = 12; r < 22; ++r) {
       const int number = (page - 1) * 10 + r - 11;
       const std::string line = size_t(number) <= logLines_.size() ? logLines_[size_t(number - 1)] : "";
-      box0(*c, 0, r, 40);
       put(*c, 0, r, places(number, 3) + " " + field(line, 62), 7);
     }
     return c;
@@ -717,7 +703,6 @@ protected:
     for (int i = 1; i <= 20; ++i) {
       const std::vector<std::string> f = tableFields(20 * (page - 1) + i);
       const auto first = [](const std::string& t) { return t.empty() ? std::string(" ") : school::charsOf(t)[0]; };
-      box0(*c, 33, i + 2, 40);
       put(*c, 33, i + 2,
           first(f[0]) + " " + field(f[1], 2) + " " + field(f[2], 3) + " " + field(f[3], 17) + first(f[4]) +
               field(f[5], 12) + first(f[6]),
@@ -758,9 +743,8 @@ protected:
   // that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
-    fillCells(*want, 0, 10, 40);  // the prompt answered
+    wipe(*want, 0, 10, 40);  // the prompt answered
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
-    box0(*want, 2, 5, 40);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
     if (toText) put(*want, 2, 12, "(どの キーでも もどります)", 6);
     return want;
@@ -789,7 +773,6 @@ protected:
     std::vector<std::string> notes;
   };
   static void importSaid(ToSee& c, const ImportSaid& said) {
-    box0(c, 2, 8, 40);
     put(c, 2, 8,
         "取込 " + std::to_string(said.taken) + "行  除外 " + std::to_string(said.skipped) + "行" +
             (said.repeated > 0 ? "  重複 " + std::to_string(said.repeated) + "行" : ""),
@@ -798,17 +781,12 @@ protected:
       put(c, 2, 12, "(どの キーでも もどります)", 6);
       return;
     }
-    for (int row = 12; row <= 27; ++row) fillCells(c, 0, row, 82);
     int row = 12;
-    for (const std::string& note : said.notes) {
-      fillCells(c, 2, row, 80);
-      put(c, 2, row++, note, 7);
-    }
+    for (const std::string& note : said.notes) put(c, 2, row++, note, 7);
     put(c, 2, row, "(どの キーでも もどります)", 6);
   }
   // The export that kept the name list it replaced under its dated name: where, until a key.
   static void keptListSaid(ToSee& c, const std::string& dated) {
-    box0(c, 2, 8, 40);
     put(c, 2, 8, "前の name.txt は " + dated + " に のこしました", 7);
     put(c, 2, 12, "(どの キーでも もどります)", 6);
   }
@@ -898,7 +876,6 @@ protected:
     Screen c = choices(false, allUnits ? 3 : 2);
     put(*c, 2, 12,
         allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
-    box0(*c, 2, 14, 28);
     put(*c, 2, 14,
         allUnits ? folder_ + "\\RFn\\*.RF" + (tablesMarksMove() ? " と JYOU31.RF2" : "")
                  : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row),
@@ -912,7 +889,7 @@ protected:
   // what it looked for; until a key.
   Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none,
                   const std::string& where = "") const {
-    for (const int row : {14, 16, 18, 20}) box0(*c, 2, row, 48);
+    for (int row = 14; row <= 21; ++row) wipe(*c, 2, row, 95);
     if (moved.empty()) {
       put(*c, 2, 14, none + "なし", 6);
     } else {
@@ -930,14 +907,12 @@ protected:
   // The names' clearing done: the name file moved to nameBack.RF beside it, or none there.
   Screen namesCleared(bool there) const {
     Screen c = clearNames();
-    box0(*c, 2, 14, 28);
     return reported(std::move(c), there ? std::vector<std::string>{"name.RF"} : std::vector<std::string>{}, folder_ + "\\name.RF",
                     folder_ + "\\nameBack.RF");
   }
   Screen clearNames() const {
     Screen c = choices(true, 3);
     put(*c, 2, 12, "名前 消去", 7);
-    box0(*c, 2, 14, 28);
     put(*c, 2, 14, "  " + field(folder_ + "\\name.RF", 19), 7);
     put(*c, 2, 16, folder_ + "\\nameBack.RF に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);

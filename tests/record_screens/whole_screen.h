@@ -9,14 +9,12 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
-#include "runtime/cp932.h"
 #include "runtime/text.h"
 
 namespace sora::test {
@@ -63,16 +61,6 @@ struct ToSee {
     }
     *one = {};
   }
-  // The cells that a filled box of these pixels covers whole are emptied.
-  void cover(int x0, int y0, int x1, int y1) {
-    for (int row = std::max(0, y0 / cellH); row < rows; ++row)
-      for (int col = std::max(0, x0 / cellW); col < cols; ++col) {
-        const int left = col * cellW, top = row * cellH;
-        const int right = std::min(left + cellW, platform::Canvas::kWidth) - 1;
-        const int bottom = std::min(top + cellH, platform::Canvas::kHeight) - 1;
-        if (left >= x0 && right <= x1 && top >= y0 && bottom <= y1) detach(col, row);
-      }
-  }
 };
 
 // A screen laid out as the program's window: the records menu's 800x600 at font size 16 (cells of
@@ -105,25 +93,14 @@ inline void put(ToSee& s, int col, int row, std::string_view text, int colour, i
         *one = {k == 0 ? ch : std::string(), k > 0, colour, colour < 8 ? 0 : s.background, 4};
   }
 }
-// What an entry field shows after Enter: the entry, then its label over the shared blanking box of
-// the label's width (which takes the last pixel column of the entry's last cell with it).
+// What an entry field shows after Enter: the entry, then its label.
 inline void entered(ToSee& s, int col, int row, const std::string& typed, const std::string& label, int colour) {
   put(s, col, row, typed, colour);
-  const int x = (col + int(typed.size())) * s.cellW - 1, y = row * s.cellH;
-  s.cover(x, y, x + int(rt::toCp932(label).size()) * 16 - 1, y + 32);
   put(s, col + int(typed.size()), row, label, colour);
 }
-// n cells from (col, row) wiped.
-inline void fillCells(ToSee& s, int col, int row, int n) {
-  s.cover(col * s.cellW, row * s.cellH, (col + n) * s.cellW - 1, (row + 1) * s.cellH - 1);
-}
-// The shared blanking box at a cell: `width` times 16 pixels wide and 33 high (two rows and a pixel at
-// the menu's size), from one pixel left of the cell; and its narrow form, 8 by 16 pixels a width.
-inline void box0(ToSee& s, int col, int row, int width) {
-  s.cover(col * s.cellW - 1, row * s.cellH, col * s.cellW - 2 + width * 16, row * s.cellH + 32);
-}
-inline void box0s(ToSee& s, int col, int row, int width) {
-  s.cover(col * s.cellW - 1, row * s.cellH, col * s.cellW - 2 + width * 8, row * s.cellH + 15);
+// n cells from (col, row) emptied, as a screen erases what stood there.
+inline void wipe(ToSee& s, int col, int row, int n) {
+  for (int k = 0; k < n; ++k) s.detach(col + k, row);
 }
 // A pixel that decides a figure: of the colour, or (is = false) of any other.
 inline void probe(ToSee& s, int x, int y, int colour, bool is, std::string what) {
