@@ -1,13 +1,13 @@
 #pragma once
 // The teacher's screens as they are to be seen, and a teacher who goes through them: the tests that
 // play the teacher's side (every_screen_test.cpp on a made school, school_year_test.cpp over a school
-// year) share them. A teacher's step waits until the screen is the one it looks for, holds the whole
-// screen shown against the screen the test draws itself from the school's bytes (made_school.h,
-// whole_screen.h) and types its keys. What a screen is to show is said here once: where the words of
-// a screen change on purpose, they change here, for every test that reads that screen.
+// year) share them. A teacher's step waits until the screen is the one it looks for, reads the whole
+// screen shown (every cell's text and colour, and the pixels that decide its figures) against what
+// the school's bytes say it is to show (made_school.h, whole_screen.h) and types its keys. What a
+// screen is to show is said here once: where the words of a screen change on purpose, they change
+// here, for every test that reads that screen.
 #include <gtest/gtest.h>
 
-#include <QRect>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -38,8 +38,8 @@ using school::field;
 using school::places;
 using school::slot;
 
-// A screen to see, drawn by the test.
-using Screen = std::unique_ptr<platform::Canvas>;
+// A screen to see: its texts at their cells, and the pixels that decide its figures.
+using Screen = std::unique_ptr<ToSee>;
 
 inline const std::string kEsc = "\x1b";
 inline const std::string kRightKey = "\x1c";
@@ -175,13 +175,11 @@ protected:
   bool shows(int r, const std::string& t) { return row(r).find(t) != std::string::npos; }
 
   // The screen shown held against `want`, the screen to see.
-  void expectScreen(const platform::Canvas& want) {
+  void expectScreen(const ToSee& want) {
     const std::string diff = screenDifferences(screen(), want);
     if (!diff.empty()) {
       ADD_FAILURE() << "at \"" << current_ << "\":\n" << diff;
       w.keepScreen(shots_ + "/shown " + current_);
-      want.image().copy(QRect(QPoint(0, 0), want.viewSize())).save(
-          QString::fromStdString(std::string(SORAMITO_BINARY_DIR) + "/test-shots/" + shots_ + "/to see " + current_ + ".png"));
     }
     screen().forgetReach();
   }
@@ -190,15 +188,9 @@ protected:
   school::School s;
   Mirror m;
 
-  // --- The screens to see, drawn from the school and the mirror.
-  // A cleared canvas of the drills' window (black) or the records menu's (grey).
-  static Screen canvas(bool menu) {
-    Screen c = std::make_unique<platform::Canvas>();
-    layOut(*c, menu);
-    c->color(7, menu ? 1 : 0);
-    c->cls();
-    return c;
-  }
+  // --- The screens to see, from the school and the mirror.
+  // An empty screen of the drills' window or the records menu's.
+  static Screen canvas(bool menu) { return std::make_unique<ToSee>(layOut(menu)); }
   static Screen drillCanvas() { return canvas(false); }
   static Screen menuCanvas() { return canvas(true); }
   std::string title(int row) const { return s.titles[size_t(row)]; }
@@ -207,7 +199,8 @@ protected:
 
   // The class screen of the unit logged in: the spread of the class's passed exercises in columns of
   // boxes, pupils 1..20 in colour 3 and 21..49 in 5 (the setting "M"), its runs and minutes, and the
-  // entry field.
+  // entry field. A column's height is held at the top edge of its top box, which is there, and of
+  // the box above it, which is not; a column of none is a line at the foot.
   struct ClassSums {
     long long runs = 0, seconds = 0;
   };
@@ -222,8 +215,6 @@ protected:
   }
   Screen classScreen(int row) const {
     Screen c = drillCanvas();
-    c->box(8, 48, 620, 382, 14);
-    for (int k = 1; k <= 3; ++k) c->line(8, 372 - 100 * k, 620, 372 - 100 * k, 1, platform::LineStyle::Dotted);
     put(*c, 10, 0, std::string(m.learn > 2 ? "[ 記  録 ]  " : "[ き ろ く ]  ") + today(), 4);
     const ClassSums sums = classScreenSums(row);
     put(*c, 0, 12, places(sums.runs, 5) + "回" + places(school::wholeMinutes(sums.seconds), 4) + "分 (0:おわり 補:+-)", 4);
@@ -234,9 +225,10 @@ protected:
       const int colour = group == 0 ? 3 : 5;
       for (int b = 0; b <= 32; ++b)
         for (int i = 0; i < bins[size_t(b)]; ++i, ++slotNo) {
-          const int x = 12 * slotNo + 8;
-          if (b == 0) c->line(x, 370, x + 8, 370, colour);
-          for (int j = 1; j <= b; ++j) c->box(x, 380 - 10 * j, x + 8, 374 - 10 * j, colour);
+          const int x = 12 * slotNo + 12;
+          const std::string column = "the column of slot " + std::to_string(slotNo) + ", " + std::to_string(b) + " passed";
+          probe(*c, x, b == 0 ? 370 : 374 - 10 * b, colour, true, column);
+          probe(*c, x, 364 - 10 * b, colour, false, column);
         }
     }
     put(*c, 34, 12, "_", 6);
@@ -245,7 +237,7 @@ protected:
   // The assist screen over a screen filled with colour 1, in the class screen's colour 6.
   static Screen assistScreen() {
     Screen c = drillCanvas();
-    c->box(0, 0, 639, 479, 1, platform::kSameAsEdge);
+    probe(*c, 600, 440, 1, true, "the screen filled");
     put(*c, 9, 1, "「 補 助 」", 6);
     put(*c, 8, 3, "学習中はダメ", 6);
     put(*c, 7, 5, "パスワードは？", 6);
@@ -256,11 +248,7 @@ protected:
   // The records menu: the header (star lines, the header line, the selected field's "↓") and the
   // main rows.
   static int markerColumn(int f) { return std::array<int, 5>{0, 2, 6, 16, 26}[size_t(f)]; }
-  static void starLine(platform::Canvas& c, int r) { put(c, 0, r, " " + std::string(39, '*'), 7); }
-  static void markAt(platform::Canvas& c, int col, int r, const std::string& mark, int colour) {
-    fillCells(c, col, r, 2, 1);
-    put(c, col, r, mark, colour);
-  }
+  static void starLine(ToSee& c, int r) { put(c, 0, r, " " + std::string(39, '*'), 7); }
   std::string headerLine() const {
     return std::to_string(m.grade) + "年" + places(m.classNo, 2) + "組  内容" + std::to_string(m.learn) + "年 [" +
            field(title(m.row) + code(m.row), 19) + "]";
@@ -270,10 +258,10 @@ protected:
     starLine(*c, 0);
     starLine(*c, 2);
     put(*c, 2, 1, headerLine(), 6);
-    markAt(*c, markerColumn(m.field), 2, "↓", 7);
+    put(*c, markerColumn(m.field), 2, "↓", 7);
     const char* rows[] = {"[1] 学級 記録", "[2] 記録 集計", "[3] 記録 整理", "[4] 設定 表示", "[0] 中    止"};
     for (int i = 0; i < 5; ++i) put(*c, 1, 4 + i, rows[i], 5);
-    if (m.refusal) markAt(*c, m.refusal->first, m.refusal->second, "－", 6);
+    if (m.refusal) put(*c, m.refusal->first, m.refusal->second, "－", 6);
     return c;
   }
   static const std::vector<std::string>& subRows(int menu) {
@@ -348,17 +336,12 @@ protected:
     return c;
   }
 
-  // The bars of pupils 1..20 and 21..50 (the spare record too) by their passes, and the class's
-  // minutes, hours and runs.
+  // The bars of pupils 1..20 and 21..50 (the spare record too) by their passes, six pixels a pass
+  // from the panel's foot, each held at its top, which is its colour, and the pixel above, which is
+  // not; and the class's minutes, hours and runs.
   Screen graph() const {
     Screen c = menuCanvas();
     put(*c, 6, 0, "[" + title(m.row) + "] " + std::to_string(m.row) + " ", 4);
-    for (int k = 0; k < 2; ++k) {
-      const int top = 20 + 220 * k, width = 400 + 200 * k, bottom = top + 192;
-      c->box(30, top, 30 + width, bottom, 0);
-      for (int j = 1; j <= 3 + 2 * k; ++j) c->line(30 + 100 * j, top, 30 + 100 * j, bottom, 0);
-      for (int j = 1; j <= 6; ++j) c->line(30, bottom - 30 * j, 30 + width, bottom - 30 * j, 0);
-    }
     long long runs = 0, seconds = 0;
     for (int n = 1; n <= 50; ++n) {
       const Figures f = pupil(m.row, n);
@@ -366,7 +349,9 @@ protected:
       seconds += f.study;
       const bool first = n <= 20;
       const int x = first ? 20 * n + 18 : 20 * n - 382, base = first ? 212 : 432;
-      c->box(x, base, x + 6, base - 6 * f.passes, first ? 2 : 5, platform::kSameAsEdge);
+      const std::string bar = "the bar of pupil " + std::to_string(n) + ", " + std::to_string(f.passes) + " passes";
+      probe(*c, x + 3, base - 6 * f.passes, first ? 2 : 5, true, bar);
+      probe(*c, x + 3, base - 6 * f.passes - 1, first ? 2 : 5, false, bar);
     }
     put(*c, 59, 2, places(school::wholeMinutes(seconds), 5) + " 分", 6);
     put(*c, 59, 4, school::hoursIn(seconds, 3, 1) + " 時間", 6);
@@ -381,12 +366,9 @@ protected:
   // --- The totals screens walk the six grade pages of the unit table; each unit's file is opened
   // (grown to the class in hand) as its row is built.
   static constexpr const char* kPagePrompt = "(↓：次，  ０：終わり)";
-  void promptAndEnd(platform::Canvas& c, bool ended) const {
+  void promptAndEnd(ToSee& c, bool ended) const {
     put(c, 30, 24, kPagePrompt, 5);
-    if (ended) {
-      fillCells(c, 41, 24, 10, 1);
-      put(c, 41, 24, "０：終わり", 2);
-    }
+    if (ended) put(c, 41, 24, "０：終わり", 2);
   }
   // The runs and seconds of pupils 1..49 of the class in hand in every unit of pages 1..page.
   ClassSums classSumsUpTo(int page, int last = school::kPupils) {
@@ -443,7 +425,7 @@ protected:
   Screen pupilTotals(int n, int page, bool ended) {
     Screen c = menuCanvas();
     put(*c, 1, 0, " <" + std::to_string(m.grade) + "年 " + std::to_string(m.classNo) + "組> 学習者のNoは", 7);
-    entered(*c, 25, 0, std::to_string(n), "番", 7, 1);
+    entered(*c, 25, 0, std::to_string(n), "番", 7);
     put(*c, 30, 0, s.displayName(m.grade, m.classNo, n), 4);
     put(*c, 8, 1, "単元名          合格  学習  時間", 1);
     long long runs = 0, seconds = 0;
@@ -468,7 +450,7 @@ protected:
   Screen classTotals(int page, bool ended) {
     Screen c = menuCanvas();
     put(*c, 4, 0, "「" + std::to_string(m.grade) + "年 " + std::to_string(m.classNo) + "組 学級集計」", 5);
-    box0s(*c, 24, 0, 2, 1);
+    wipe(*c, 24, 0, 1);  // the class's "」" where the page's number stands
     put(*c, 24, 0, " " + std::to_string(page) + " 年の学習", 5);
     put(*c, 4, 1, "単元名           回数(回) 時間(分)", 1);
     long long runs = 0, seconds = 0;
@@ -528,15 +510,14 @@ protected:
     return places(runs, 9) + "回" + places(school::wholeMinutes(seconds), 8) + "分" +
            places(school::wholeHours(seconds), 5) + "時間";
   }
-  void areaHeading(platform::Canvas& c, int page, const std::string& columns) const {
-    box0s(c, 0, 1, 2, 1);
+  void areaHeading(ToSee& c, int page, const std::string& columns) const {
     put(c, 0, 1, " " + std::to_string(page) + "年の学習" + columns, 1);
   }
   // The grade and school totals share their frame: the title, the page's heading, each filled unit's
-  // row with its title in `titleBytes` and what `figures` draws of it (when on the page) and gives to
+  // row with its title in `titleBytes` and what `figures` shows of it (when on the page) and gives to
   // the sums, and the line of every unit so far.
   Screen areaTotals(int page, bool ended, const std::string& heading, const std::string& columns, int titleBytes,
-                    const std::function<Sums(int row, int y, bool shown, platform::Canvas& c)>& figures) {
+                    const std::function<Sums(int row, int y, bool shown, ToSee& c)>& figures) {
     Screen c = menuCanvas();
     put(*c, 5, 0, heading, 7);
     areaHeading(*c, page, columns);
@@ -552,16 +533,15 @@ protected:
     promptAndEnd(*c, ended);
     return c;
   }
-  // The sums of the classes of a grade present in a unit's file, each class's hours drawn over a
-  // blanking box (which takes the last pixel column of the class before) when `y` is given.
-  Sums gradeIn(int row, int grade, platform::Canvas* c = nullptr, int y = 0) const {
+  // The sums of the classes of a grade present in a unit's file, each class's hours shown in row `y`
+  // when it is given.
+  Sums gradeIn(int row, int grade, ToSee* c = nullptr, int y = 0) const {
     Sums sums;
     for (int k = 1; k <= school::kClasses; ++k) {
       const Sums one = classIn(row, grade, k);
       if (!one.any) break;
       sums += one;
       if (!c) continue;
-      box0(*c, 10 + (k - 1) * 3, y, 8, 1);
       put(*c, 10 + (k - 1) * 3, y, places(school::wholeHours(one.seconds), 3), k % 2 + 5);
     }
     return sums;
@@ -569,13 +549,13 @@ protected:
   Screen gradeTotals(int page, bool ended) {
     return areaTotals(page, ended, " < " + std::to_string(m.grade) + "年生 >",
                       "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20組", 10,
-                      [this](int row, int y, bool shown, platform::Canvas& c) {
+                      [this](int row, int y, bool shown, ToSee& c) {
                         return gradeIn(row, m.grade, shown ? &c : nullptr, y);
                       });
   }
   Screen schoolTotals(int page, bool ended) {
     return areaTotals(page, ended, " < 全年生 >", "         1年      2年      3年      4年      5年      6年", 14,
-                      [this](int row, int y, bool shown, platform::Canvas& c) {
+                      [this](int row, int y, bool shown, ToSee& c) {
                         Sums all;
                         for (int g = 1; g <= school::kGrades; ++g) {
                           const Sums grade = gradeIn(row, g);
@@ -647,25 +627,21 @@ protected:
   Screen editor() const {
     Screen c = subMenu(3, 1);
     for (int r : {0, 2}) {
-      fillCells(*c, 0, r, 40, 1);
+      wipe(*c, 0, r, 40);
       starLine(*c, r);
     }
     put(*c, 0, 12, std::to_string(m.grade) + "年" + std::to_string(m.classNo) + "組" + folder_.substr(2) + "\\RFn\\" + code(m.row) + ".RF", 7);
     const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更", ".:挑戦→０", "5:記録 go!", "0:中    止"};
     for (int i = 0; i < 7; ++i) {
-      fillCells(*c, 29, 4 + i, 10, 1);
       put(*c, 29, 4 + i, legend[i], 7);
     }
     put(*c, 8, 15, "/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try", 7);
     const Edit& e = edits_[size_t(edPupil_)];
     put(*c, 0, 15, "(" + places(edPupil_, 2) + ")↓↑", 9, 15);
-    box0(*c, 0, 16, 40, 1);
     put(*c, 0, 16, field(s.displayName(m.grade, m.classNo, edPupil_), 8), 14, 1);
-    fillCells(*c, 8, 16, 35, 7);
     put(*c, 8, 16, e.flags + places(e.best, 3), 5);
     put(*c, 8, 18, "→", 6);
     put(*c, 38, 18, "←", 6);
-    box0s(*c, 6 + edExercise_, 17, 3, 1);
     put(*c, 6 + edExercise_, 17, " ^ ", 6);
     return c;
   }
@@ -707,7 +683,6 @@ protected:
     for (int r = 12; r < 22; ++r) {
       const int number = (page - 1) * 10 + r - 11;
       const std::string line = size_t(number) <= logLines_.size() ? logLines_[size_t(number - 1)] : "";
-      box0(*c, 0, r, 40, 1);
       put(*c, 0, r, places(number, 3) + " " + field(line, 62), 7);
     }
     return c;
@@ -728,7 +703,6 @@ protected:
     for (int i = 1; i <= 20; ++i) {
       const std::vector<std::string> f = tableFields(20 * (page - 1) + i);
       const auto first = [](const std::string& t) { return t.empty() ? std::string(" ") : school::charsOf(t)[0]; };
-      box0(*c, 33, i + 2, 40, 1);
       put(*c, 33, i + 2,
           first(f[0]) + " " + field(f[1], 2) + " " + field(f[2], 3) + " " + field(f[3], 17) + first(f[4]) +
               field(f[5], 12) + first(f[6]),
@@ -761,7 +735,7 @@ protected:
     put(*c, 2, 1, std::string("名前記録をテキストname.txt") + (toText ? "に出力" : "から入力"), 6);
     put(*c, 2, 10, "(5:実行  0:中止)", 7);
     if (typed.empty()) put(*c, 24, 10, "_", 7);
-    else entered(*c, 24, 10, typed, entryLabel, 7, 1);
+    else entered(*c, 24, 10, typed, entryLabel, 7);
     return c;
   }
   // The transfer once it ran: the line transferred last at row 5 after its number (the import: its
@@ -769,9 +743,8 @@ protected:
   // that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
-    fillCells(*want, 0, 10, 40, 1);  // the prompt answered
+    wipe(*want, 0, 10, 40);  // the prompt answered
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
-    box0(*want, 2, 5, 40, 0);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
     if (toText) put(*want, 2, 12, "(どの キーでも もどります)", 6);
     return want;
@@ -799,8 +772,7 @@ protected:
     int taken = 0, skipped = 0, repeated = 0;
     std::vector<std::string> notes;
   };
-  static void importSaid(platform::Canvas& c, const ImportSaid& said) {
-    box0(c, 2, 8, 40, 0);
+  static void importSaid(ToSee& c, const ImportSaid& said) {
     put(c, 2, 8,
         "取込 " + std::to_string(said.taken) + "行  除外 " + std::to_string(said.skipped) + "行" +
             (said.repeated > 0 ? "  重複 " + std::to_string(said.repeated) + "行" : ""),
@@ -809,17 +781,12 @@ protected:
       put(c, 2, 12, "(どの キーでも もどります)", 6);
       return;
     }
-    for (int row = 12; row <= 27; ++row) fillCells(c, 0, row, 82, 1);
     int row = 12;
-    for (const std::string& note : said.notes) {
-      fillCells(c, 2, row, 80, 0);
-      put(c, 2, row++, note, 7);
-    }
+    for (const std::string& note : said.notes) put(c, 2, row++, note, 7);
     put(c, 2, row, "(どの キーでも もどります)", 6);
   }
   // The export that kept the name list it replaced under its dated name: where, until a key.
-  static void keptListSaid(platform::Canvas& c, const std::string& dated) {
-    box0(c, 2, 8, 40, 0);
+  static void keptListSaid(ToSee& c, const std::string& dated) {
     put(c, 2, 8, "前の name.txt は " + dated + " に のこしました", 7);
     put(c, 2, 12, "(どの キーでも もどります)", 6);
   }
@@ -909,7 +876,6 @@ protected:
     Screen c = choices(false, allUnits ? 3 : 2);
     put(*c, 2, 12,
         allUnits ? std::string("全部 消去 全単元 全学年 全組の 記録") : "単元 消去 「" + title(m.row) + "」 全学年 全組の 記録", 7);
-    box0(*c, 2, 14, 28, 1);
     put(*c, 2, 14,
         allUnits ? folder_ + "\\RFn\\*.RF" + (tablesMarksMove() ? " と JYOU31.RF2" : "")
                  : unitFiles(folder_ + "\\RFn\\" + code(m.row) + ".RF", m.row),
@@ -923,7 +889,7 @@ protected:
   // what it looked for; until a key.
   Screen reported(Screen c, const std::vector<std::string>& moved, const std::string& none,
                   const std::string& where = "") const {
-    for (const int row : {14, 16, 18, 20}) box0(*c, 2, row, 48, 1);
+    for (int row = 14; row <= 21; ++row) wipe(*c, 2, row, 95);
     if (moved.empty()) {
       put(*c, 2, 14, none + "なし", 6);
     } else {
@@ -941,14 +907,12 @@ protected:
   // The names' clearing done: the name file moved to nameBack.RF beside it, or none there.
   Screen namesCleared(bool there) const {
     Screen c = clearNames();
-    box0(*c, 2, 14, 28, 1);
     return reported(std::move(c), there ? std::vector<std::string>{"name.RF"} : std::vector<std::string>{}, folder_ + "\\name.RF",
                     folder_ + "\\nameBack.RF");
   }
   Screen clearNames() const {
     Screen c = choices(true, 3);
     put(*c, 2, 12, "名前 消去", 7);
-    box0(*c, 2, 14, 28, 1);
     put(*c, 2, 14, "  " + field(folder_ + "\\name.RF", 19), 7);
     put(*c, 2, 16, folder_ + "\\nameBack.RF に バックアップします", 7);
     put(*c, 6, 20, kConfirm, 6);

@@ -12,7 +12,7 @@
 // the program grows them, each booking reckoned from what its end screen said), and after each step
 // holds the whole records folder against it byte for byte: every record booked in the year is found
 // exactly once, live, in RFnBack or at a dated name there, and nothing else stands in the folder. The
-// screens are held whole against the screens the test draws from those bytes (teachers_screens.h),
+// screens are read whole against what those bytes say they are to show (teachers_screens.h),
 // at the boundaries a teacher reaches: pupil 49, class 20 and 21, the header's learning grade and
 // every grade's totals, the pass table's later readings, ← at class 1, ↑ from pupil 2, a wrong last
 // key at the hidden clearing, a one-unit clearing beside the tables' diagnosis file, a settings file
