@@ -1,5 +1,5 @@
 #pragma once
-// A pupil who learns every answer of a run from the answer loop (kit::watchAnswers) and types it as
+// A pupil who learns every answer of a run from the answer loop (its observer) and types it as
 // the kit names its tries (kit::rightTry, kit::wrongTries, through the keys of its input): right at
 // once, but at the answers his plan names a number of misses first, or misses until the question is
 // given up; after the plan's last answer he breaks the run off with Esc. He keeps what each answer
@@ -23,6 +23,7 @@
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "support/world.h"
 #include "units/kit/answer_loop.h"
@@ -88,17 +89,13 @@ struct AnswerPlay {
   std::function<std::vector<std::string>(const std::string& right)> wrongOf;
 };
 
-class AnswerPupil {
+class AnswerPupil : private units::kit::AnswerObserver {
 public:
   // `plan`: what he does at the answers it names (by their number in the run); every other answer he
   // types right at once. `lastAnswer`: after it he breaks the run off (0: he plays the run out).
   // `keepsEveryCue`: he keeps the screen as each answer's cue sounds, not only at the plan's answers.
   AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEveryCue = false)
       : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEveryCue_(keepsEveryCue) {
-    using units::kit::AnswerMoment;
-    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
-    units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
-    units::kit::watchQuestions([this](const units::kit::QuestionAt& at) { question_ = at.number; });
     shownBefore_ = w.host.onPresent;
     w.host.onPresent = [this](const platform::Canvas& s) {
       if (shownBefore_) shownBefore_(s);
@@ -115,11 +112,8 @@ public:
       return nextTry() == kEscKey ? kEscKey : seen_.back().typed.back();
     });
   }
-  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
-  ~AnswerPupil() {
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchPicturesPutBack(nullptr);
-    units::kit::watchQuestions(nullptr);
+  // The host's responder and the kit's observer call into this pupil: neither outlives it.
+  ~AnswerPupil() override {
     w_.host.onPresent = shownBefore_;
     w_.host.setResponder(nullptr);
     w_.host.setDialogResponder(nullptr);
@@ -145,7 +139,9 @@ public:
   }
 
 private:
-  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) {
+  void picturesPutBack(bool begins) override { putBack_ = !begins; }
+  void questionBegins(const units::kit::QuestionAt& at) override { question_ = at.number; }
+  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) override {
     using units::kit::AnswerMoment;
     const platform::Canvas& s = w_.screen();
     switch (m) {
@@ -285,6 +281,7 @@ private:
   int tries_ = 0;
   int idle_ = 0;
   int question_ = 0;
+  Observing observing_{*this};
 };
 
 // What of the last try of `a` the give-up left standing, outside the message area: the characters
