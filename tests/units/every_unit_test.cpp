@@ -1219,6 +1219,8 @@ public:
     switch (m) {
       case AnswerMoment::Asked:
         endAnswer();
+        // Every answer belongs to a question its frame began, whose header is then held.
+        if (!anyQuestionBegun_) fault("an answer was asked before the run's frame began a question", s);
         headerDue_ = std::exchange(questionBegun_, std::nullopt);
         snap(asked_, s);
         askedAny_ = true;
@@ -1312,6 +1314,7 @@ public:
   void questionBegins(const units::kit::QuestionAt& at) override {
     standing_.questionBegins();
     questionBegun_ = at;
+    anyQuestionBegun_ = true;
     // The minute held: the run reaches its last question.
     if (plan_.holdsMinute && ++questionsHeld_ <= kHeldQuestions) shared::vars().START_TIME = shared::wholeSeconds();
   }
@@ -2387,6 +2390,7 @@ private:
   int questionsHeld_ = 0;  // questions whose minute was held
   // The question begun, whose header its first answer shows as its first try is taken.
   std::optional<units::kit::QuestionAt> questionBegun_, headerDue_;
+  bool anyQuestionBegun_ = false;
   bool headerTold_ = false;  // a wrong header is told once a run
   bool pastCountTold_ = false;  // a question past the run's count is told once a run
   int givenUpInRun_ = 0;  // the answers given up in the run
