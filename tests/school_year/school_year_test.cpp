@@ -41,6 +41,7 @@
 #include "shared/vars.h"
 #include "shell/program.h"
 #include "shell/state.h"
+#include "support/observing.h"
 #include "support/pdf_text.h"
 #include "support/screen.h"
 #include "record_screens/teachers_screens.h"
@@ -80,9 +81,9 @@ constexpr int kTwoDigit = 51;  // JYOU33
 constexpr int kTwoDigitToo = 52;  // JYOU34
 constexpr int kGrid = 54;     // M_JYOU1
 
-// A pupil in a run: he learns each answer from the answer loop as it is asked (kit::watchAnswers)
+// A pupil in a run: he learns each answer from the answer loop as it is asked (its observer)
 // and types it as its input takes it, after the wrong tries his plan gives that answer.
-class RunPupil {
+class RunPupil : public units::kit::AnswerObserver {
 public:
   // At answer n (from 1) of the next run, misses[n] wrong tries before the right one.
   void plan(std::map<int, int> misses) {
@@ -90,7 +91,7 @@ public:
     asks_ = 0;
     pending_ = false;
   }
-  void moment(AnswerMoment m, const units::kit::Answer& a) {
+  void moment(AnswerMoment m, const units::kit::Answer& a) override {
     if (m == AnswerMoment::Asked) {
       ++asks_;
       tries_ = 0;
@@ -203,15 +204,16 @@ protected:
     records::setRecordsPassword("c:\\QX", "qx");
     platform::installSounds(qx() / "box");
     w.host.setDryLimit(60);
-    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { pupil_.moment(m, a); });
+    observing_.emplace(pupil_);
     pupilInRun_ = [this](platform::fake::FakeHost& host) { return pupil_.type(host); };
   }
   ~SchoolYear() override {
-    units::kit::watchAnswers(nullptr);
+    observing_.reset();
     freshStart();
   }
 
   RunPupil pupil_;
+  std::optional<Observing> observing_;
   std::map<std::string, Bytes> timing_;                   // the grid units' ".RF3" by code
   std::map<std::string, std::vector<std::string>> logs_;  // REC's class logs by name
   std::optional<Bytes> nameBack_;                         // nameBack.RF

@@ -1,5 +1,5 @@
 #pragma once
-// A pupil who learns every answer of a run from the answer loop (kit::watchAnswers) and types it as
+// A pupil who learns every answer of a run from the answer loop (its observer) and types it as
 // the kit names its tries (kit::rightTry, kit::wrongTries, through the keys of its input): right at
 // once, but at the answers his plan names a number of misses first, or misses until the question is
 // given up; after the plan's last answer he breaks the run off with Esc. He keeps what each answer
@@ -24,6 +24,7 @@
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "support/world.h"
 #include "units/kit/answer_loop.h"
@@ -91,7 +92,7 @@ struct AnswerPlay {
   std::function<std::vector<std::string>(const std::string& right)> wrongOf;
 };
 
-class AnswerPupil {
+class AnswerPupil : private units::kit::AnswerObserver {
 public:
   static constexpr int kBreaksOffAtOnce = -1;
   // `plan`: what he does at the answers it names (by their number in the run); every other answer he
@@ -100,13 +101,6 @@ public:
   // `keepsEveryCue`: he keeps the screen as each answer's cue sounds, not only at the plan's answers.
   AnswerPupil(World& w, std::map<int, AnswerPlay> plan = {}, int lastAnswer = 0, bool keepsEveryCue = false)
       : w_(w), plan_(std::move(plan)), last_(lastAnswer), keepsEveryCue_(keepsEveryCue) {
-    using units::kit::AnswerMoment;
-    units::kit::watchAnswers([this](AnswerMoment m, const units::kit::Answer& a) { moment(m, a); });
-    units::kit::watchPicturesPutBack([this](bool begins) { putBack_ = !begins; });
-    units::kit::watchQuestions([this](const units::kit::QuestionAt& at) {
-      question_ = at.number;
-      questions_ = at.count;
-    });
     shownBefore_ = w.host.onPresent;
     w.host.onPresent = [this](const platform::Canvas& s) {
       if (shownBefore_) shownBefore_(s);
@@ -124,11 +118,8 @@ public:
       return nextTry() == kEscKey ? kEscKey : seen_.back().typed.back();
     });
   }
-  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
-  ~AnswerPupil() {
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchPicturesPutBack(nullptr);
-    units::kit::watchQuestions(nullptr);
+  // The host's responder and the kit's observer call into this pupil: neither outlives it.
+  ~AnswerPupil() override {
     w_.host.onPresent = shownBefore_;
     w_.host.setResponder(nullptr);
     w_.host.setDialogResponder(nullptr);
@@ -157,7 +148,12 @@ public:
   }
 
 private:
-  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) {
+  void picturesPutBack(bool begins) override { putBack_ = !begins; }
+  void questionBegins(const units::kit::QuestionAt& at) override {
+    question_ = at.number;
+    questions_ = at.count;
+  }
+  void moment(units::kit::AnswerMoment m, const units::kit::Answer& a) override {
     using units::kit::AnswerMoment;
     const platform::Canvas& s = w_.screen();
     switch (m) {
@@ -302,6 +298,7 @@ private:
   int question_ = 0;
   int questions_ = 0;
   double thinking_ = 0;
+  Observing observing_{*this};
 };
 
 // What of the last try of `a` the give-up left standing, outside the message area: the characters

@@ -1,6 +1,6 @@
 #pragma once
 // The questions of a unit's exercises drawn many times over, as its real run asks them: a pupil who
-// learns each answer from the answer loop (kit::watchAnswers, kit::rightTry) types it right at once,
+// learns each answer from the answer loop (its observer, kit::rightTry) types it right at once,
 // and at each answer asked, as its field waits for the first try, the test looks at the screen, reads
 // the question as a pupil does and holds it to the rule its caption teaches (a range, a row of keys,
 // a grade of kanji, no repeats), written down as data of its own. A test holds each answer to its
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "support/caption_rows.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/registry.h"
@@ -407,12 +409,12 @@ public:
     const auto fault = [&](const std::string& what) {
       faults.add(where + (question > 0 ? " question " + std::to_string(question) : "") + ": " + what, detail);
     };
-    units::kit::watchQuestions([&](const units::kit::QuestionAt&) {
+    const auto questionBegins = [&](const units::kit::QuestionAt&) {
       ++question;
       answer = 0;
       if (holdMinute) v.START_TIME = shared::wholeSeconds();
-    });
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
+    };
+    std::optional<WatchingAnswers> watching(std::in_place, [&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
       if (m == units::kit::AnswerMoment::KeyAwaited) awaited = a.typedRight;
       if (m == units::kit::AnswerMoment::Try) {
         pending = true;
@@ -450,7 +452,7 @@ public:
         if (playing.lastAnswer > 0 && asks > playing.lastAnswer) leaving = true;
       }
       if (playing.moments) playing.moments(m, asked);
-    });
+    }, questionBegins);
     // What he types at the try in hand: a wrong try while the plan has one, else the right answer.
     const auto tryValue = [&] {
       return tries >= 1 && tries <= int(wrong.size()) ? wrong[size_t(tries - 1)] : asked.right;
@@ -526,8 +528,7 @@ public:
       fault(e.what());
     }
     w.host.onSleep = sleptBefore;
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchQuestions(nullptr);
+    watching.reset();
     w.host.setDialogResponder(nullptr);
     standUp();
     if (exercise <= 32 && playing.misses == 0 && !playing.missesAt && playing.lastAnswer == 0 && (v.RESULT != "合" || !v.NEXT_ACTION.empty()))
@@ -630,8 +631,6 @@ public:
   }
 
   ~CaptionDraws() override {
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchQuestions(nullptr);
     w.host.setDialogResponder(nullptr);
   }
 

@@ -5,6 +5,7 @@
 // asked, as his last try was taken and as the give-up stood. Where a try stood, a give-up shows the
 // right answer or what stood there as the question began: never the pupil's wrong try.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "runtime/text.h"
 #include "shared/vars.h"
 #include "support/keys.h"
+#include "support/observing.h"
 #include "support/world.h"
 #include "units/kit/answer_loop.h"
 
@@ -35,7 +37,7 @@ public:
   // `keys` (the moves and the key that hands a setting in, or a value and Enter) at every try.
   WrongTryPupil(World& w, std::string keys, PixelBox box) : w_(w) {
     using units::kit::AnswerMoment;
-    units::kit::watchAnswers([this, &w, box](AnswerMoment m, const units::kit::Answer&) {
+    watching_.emplace([this, &w, box](AnswerMoment m, const units::kit::Answer&) {
       const platform::Canvas& s = w.screen();
       switch (m) {
         case AnswerMoment::Asked:
@@ -60,9 +62,8 @@ public:
       host.type(givenUp_ ? kEscKey : keys);
     });
   }
-  // The host's responder and the loop's watcher call into this pupil: neither outlives it.
+  // The host's responder and the kit's observer call into this pupil: neither outlives it.
   ~WrongTryPupil() {
-    units::kit::watchAnswers(nullptr);
     w_.host.setResponder(nullptr);
   }
   WrongTryPupil(const WrongTryPupil&) = delete;
@@ -84,6 +85,7 @@ private:
   bool givenUp_ = false;
   std::vector<int> asked_, tried_, atGiveUp_;
   std::string message_;
+  std::optional<WatchingAnswers> watching_;
 };
 
 // A wrong try handed in at every try of an exercise's first answer, and the box where it stands.

@@ -5,7 +5,7 @@
 // give-up from one that the exercise picks among the first run's (at an answer that has no
 // limit on its misses, a miss and the right answer), again every fourth answer where the run goes
 // on; in one level of each caption that run is broken off with Esc there, after a miss. The pupil
-// learns what each answer asks from the answer loop (kit::watchAnswers): how its right answer and
+// learns what each answer asks from the answer loop (its observer): how its right answer and
 // wrong ones are typed (kit::rightTry, kit::wrongTries), and from its kind of answer the keys that hand a value in (kit::Input::keys; digits
 // and Enter where a unit's own read says none; a wrong try at a key input moves its setting where
 // one can), and the key a step waits for before it asks
@@ -104,6 +104,7 @@
 #include "shared/timing.h"
 #include "shell/dispatch.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "support/waits.h"
 #include "units/kit/answer_loop.h"
@@ -1189,7 +1190,7 @@ private:
 };
 
 // The pupil of one run, and what he saw.
-class Player {
+class Player : public units::kit::AnswerObserver {
 public:
   // The message area as the last answer of a run was asked and as it ended: what the run before
   // left for the next one's first answer.
@@ -1211,7 +1212,7 @@ public:
   int asks = 0;
   int giveUpsAsked = 0;  // answers with a give-up asked while the pupil misses to it
 
-  void moment(AnswerMoment m, const units::kit::Answer& a) {
+  void moment(AnswerMoment m, const units::kit::Answer& a) override {
     standing_.moment(m, a);
     const platform::Canvas& s = w_.screen();
     // A mark at the typed value (markTyped) stands where the value is, even off the scale.
@@ -1219,6 +1220,8 @@ public:
     switch (m) {
       case AnswerMoment::Asked:
         endAnswer();
+        // Every answer belongs to a question its frame began, whose header is then held.
+        if (!anyQuestionBegun_) fault("an answer was asked before the run's frame began a question", s);
         headerDue_ = std::exchange(questionBegun_, std::nullopt);
         snap(asked_, s);
         askedAny_ = true;
@@ -1309,9 +1312,10 @@ public:
     w_.screen().forgetReach();
   }
 
-  void questionBegins(const units::kit::QuestionAt& at) {
+  void questionBegins(const units::kit::QuestionAt& at) override {
     standing_.questionBegins();
     questionBegun_ = at;
+    anyQuestionBegun_ = true;
     // The minute held: the run reaches its last question.
     if (plan_.holdsMinute && ++questionsHeld_ <= kHeldQuestions) shared::vars().START_TIME = shared::wholeSeconds();
   }
@@ -1337,11 +1341,11 @@ public:
   // and whether it was compared at all.
   std::string deviceFault;
   bool deviceCompared = false;
-  void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) {
+  void standingDrawing(bool begins, const std::vector<units::kit::StandingText>& texts) override {
     standing_.standingDrawing(begins, texts);
   }
-  void stepHint(bool begins, units::kit::HintStands stands) { standing_.stepHint(begins, stands); }
-  void picturesPutBack(bool begins) { standing_.picturesPutBack(begins); }
+  void stepHint(bool begins, units::kit::HintStands stands) override { standing_.stepHint(begins, stands); }
+  void picturesPutBack(bool begins) override { standing_.picturesPutBack(begins); }
 
   // What the answer's tries and marks drew in the message area, as a present shows it.
   int messageDrawn(const platform::Canvas& s) const {
@@ -2387,6 +2391,7 @@ private:
   int questionsHeld_ = 0;  // questions whose minute was held
   // The question begun, whose header its first answer shows as its first try is taken.
   std::optional<units::kit::QuestionAt> questionBegun_, headerDue_;
+  bool anyQuestionBegun_ = false;
   bool headerTold_ = false;  // a wrong header is told once a run
   bool pastCountTold_ = false;  // a question past the run's count is told once a run
   int givenUpInRun_ = 0;  // the answers given up in the run
@@ -2446,11 +2451,6 @@ std::vector<Caption> playedCaptions() {
 class EveryExercise : public UnitTest, public ::testing::WithParamInterface<Caption> {
 protected:
   ~EveryExercise() override {
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchQuestions(nullptr);
-    units::kit::watchStepHints(nullptr);
-    units::kit::watchStandingDrawing(nullptr);
-    units::kit::watchPicturesPutBack(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -2555,13 +2555,7 @@ protected:
       const int drawn = player.messageDrawn(s);
       drawnBySounds.push_back({w.host.sounds.size(), drawn, drawn > 0 ? s.rowText(0) : ""});
     };
-    units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
-    units::kit::watchQuestions([&](const units::kit::QuestionAt& at) { player.questionBegins(at); });
-    units::kit::watchStepHints([&](bool begins, units::kit::HintStands stands) { player.stepHint(begins, stands); });
-    units::kit::watchStandingDrawing([&](bool begins, const std::vector<units::kit::StandingText>& texts) {
-      player.standingDrawing(begins, texts);
-    });
-    units::kit::watchPicturesPutBack([&](bool begins) { player.picturesPutBack(begins); });
+    std::optional<Observing> observing(std::in_place, player);
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDialogResponder([&](const platform::fake::FakeHost::DialogCall&) { return player.dialog(); });
@@ -2576,11 +2570,7 @@ protected:
     for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
       player.faults.push_back(where + ": " + heard);
     before_ = player.finish();
-    units::kit::watchAnswers(nullptr);
-    units::kit::watchQuestions(nullptr);
-    units::kit::watchStepHints(nullptr);
-    units::kit::watchStandingDrawing(nullptr);
-    units::kit::watchPicturesPutBack(nullptr);
+    observing.reset();
     shared::watchTimerDisplay(nullptr);
     standUp();
     w.host.setDialogResponder(nullptr);
@@ -2875,7 +2865,7 @@ INSTANTIATE_TEST_SUITE_P(Units, EveryUnitRun, ::testing::ValuesIn(playedCodes())
 // rules above what applies to them holds: no picture runs off the screen, and nothing a cell's tries
 // drew outside the cell where its answer stands (the counting picture, a mark on the number chart)
 // still stands as the next cell is asked.
-class GridPlayer {
+class GridPlayer : public units::kit::AnswerObserver {
 public:
   GridPlayer(World& w, std::string where, int breakOffAt) : w_(w), where_(std::move(where)), breakOffAt_(breakOffAt) {
     forgetShots();
@@ -2884,7 +2874,7 @@ public:
   std::vector<std::string> faults;
   int cells = 0;
 
-  void moment(AnswerMoment m, const units::kit::Answer& a) {
+  void moment(AnswerMoment m, const units::kit::Answer& a) override {
     const platform::Canvas& s = w_.screen();
     offScreen(s);
     switch (m) {
@@ -3019,7 +3009,6 @@ std::vector<shell::UnitEntries> gridRows() {
 class EveryGridCell : public UnitTest, public ::testing::WithParamInterface<shell::UnitEntries> {
 protected:
   ~EveryGridCell() override {
-    units::kit::watchAnswers(nullptr);
     shared::watchTimerDisplay(nullptr);
   }
 
@@ -3030,7 +3019,7 @@ protected:
     screen().forgetReach();
     GridPlayer player(w, std::string(row.code) + (breakOffAt > 0 ? " broken off at cell " + std::to_string(breakOffAt) : ""),
                       breakOffAt);
-    units::kit::watchAnswers([&](AnswerMoment m, const units::kit::Answer& a) { player.moment(m, a); });
+    std::optional<Observing> observing(std::in_place, player);
     shared::watchTimerDisplay([&](int x1, int y1, int x2, int y2) { player.clockDrew(QRect(QPoint(x1, y1), QPoint(x2, y2))); });
     w.host.setResponder([&](platform::fake::FakeHost& host) { player.look(host); });
     w.host.setDryLimit(120);
@@ -3042,7 +3031,7 @@ protected:
     }
     for (const std::string& heard : soundsAtOnce(soundsHeard(w.host, soundsBefore, beepsBefore)))
       player.faults.push_back(std::string(row.code) + ": " + heard);
-    units::kit::watchAnswers(nullptr);
+    observing.reset();
     shared::watchTimerDisplay(nullptr);
     standUp();
     if (player.cells == 0) player.faults.push_back(std::string(row.code) + ": no cell was asked");

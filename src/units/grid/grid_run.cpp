@@ -7,7 +7,7 @@
 #include "runtime/text.h"
 #include "shared/drill.h"
 #include "units/kit/answer_loop.h"
-#include "units/kit/answer_watch.h"
+#include "units/kit/answer_observer.h"
 #include "units/kit/erase.h"
 #include "units/kit/run_end.h"
 #include "units/kit/zu_icons.h"
@@ -98,7 +98,7 @@ void headerLine(int n, int column, std::string_view text) {
   kit::printAt(column, 0, 7, std::string(text));
 }
 
-// The cell as an answer of the kit, for its watcher: the right number, typed as the field takes it.
+// The cell as an answer of the kit, for its observer: the right number, typed as the field takes it.
 kit::Answer GridRun::watchedCell(CellPlace cell) const {
   kit::Answer answer = kit::answerOf(expected(cell));
   answer.missesAllowed = kMissesAllowed;
@@ -114,18 +114,18 @@ kit::Answer GridRun::watchedCell(CellPlace cell) const {
 
 bool GridRun::askCell(CellPlace cell) {
   const kit::Answer watched = watchedCell(cell);
-  kit::tellWatcher(kit::AnswerMoment::Asked, watched);
+  kit::tellObserver(kit::AnswerMoment::Asked, watched);
   for (;;) {
     if (v().MISS_COUNT > kMissesAllowed) {
       showGivenUp(cell);
-      kit::tellWatcher(kit::AnswerMoment::GivenUp, watched);
+      kit::tellObserver(kit::AnswerMoment::GivenUp, watched);
       ++n_;
       return true;
     }
     shared::CLE0();
     screen().color(int(v().SYMBOL_COLOR));
     markCell(cell);
-    kit::tellWatcher(kit::AnswerMoment::Try, watched);
+    kit::tellObserver(kit::AnswerMoment::Try, watched);
     readAnswer(cell);
     if (v().RUN_MODE == shared::kRunOver) return false;
     const int right = expected(cell);
@@ -136,7 +136,7 @@ bool GridRun::askCell(CellPlace cell) {
     const int typed = typedNumber();
     showTyped(cell, typed);
     if (typed == right) {
-      kit::tellWatcher(kit::AnswerMoment::Right, watched);
+      kit::tellObserver(kit::AnswerMoment::Right, watched);
       ++v().RIGHT_COUNT;
       click();
       ++n_;
@@ -147,7 +147,7 @@ bool GridRun::askCell(CellPlace cell) {
     shared::BU0();
     v().HINT_MODE = 1;
     v().MISS_COUNT += 1;
-    kit::tellWatcher(kit::AnswerMoment::Missed, watched);
+    kit::tellObserver(kit::AnswerMoment::Missed, watched);
   }
 }
 

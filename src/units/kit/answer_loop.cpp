@@ -1,5 +1,5 @@
 #include "units/kit/answer_loop.h"
-#include "units/kit/answer_watch.h"
+#include "units/kit/answer_observer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,7 +29,7 @@ constexpr int kHintColumn = 30;
 // What a give-up shows stands at least this long after its own wait, or until a key.
 constexpr double kGivenUpTenths = 15;
 
-AnswerWatcher g_watcher;
+AnswerObserver* g_observer = nullptr;
 
 // Where the word of the last try asked again stands in row 0 (sayAskedAgain), none when no cells.
 struct AskedAgainWord {
@@ -41,10 +41,6 @@ AskedAgainWord g_askedAgain;
 void eraseAskedAgainWord() {
   const AskedAgainWord word = std::exchange(g_askedAgain, {});
   if (word.cells > 0) eraseCells(word.col, 0, word.cells);
-}
-
-void watch(AnswerMoment moment, const Answer& answer) {
-  if (g_watcher) g_watcher(moment, answer);
 }
 
 // The answer as a field shows it: what "答は" shows, without the unit text that the field writes
@@ -365,46 +361,31 @@ void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
   };
 }
 
-void watchAnswers(AnswerWatcher watcher) { g_watcher = std::move(watcher); }
+void installObserver(AnswerObserver& observer) { g_observer = &observer; }
 
-namespace {
-std::function<void(const QuestionAt&)> g_questionWatcher;
-std::function<void(bool, HintStands)> g_stepHintWatcher;
-}  // namespace
+void uninstallObserver() { g_observer = nullptr; }
 
-void watchQuestions(std::function<void(const QuestionAt&)> watcher) { g_questionWatcher = std::move(watcher); }
+AnswerObserver* installedObserver() { return g_observer; }
 
 void questionBegins(const QuestionAt& at) {
-  if (g_questionWatcher) g_questionWatcher(at);
-}
-
-void watchStepHints(std::function<void(bool begins, HintStands stands)> watcher) {
-  g_stepHintWatcher = std::move(watcher);
+  if (g_observer) g_observer->questionBegins(at);
 }
 
 void drawStepHint(HintStands stands, const std::function<void()>& draw) {
-  if (g_stepHintWatcher) g_stepHintWatcher(true, stands);
+  if (g_observer) g_observer->stepHint(true, stands);
   draw();
-  if (g_stepHintWatcher) g_stepHintWatcher(false, stands);
+  if (g_observer) g_observer->stepHint(false, stands);
 }
-
-namespace {
-std::function<void(bool, const std::vector<StandingText>&)> g_standingDrawingWatcher;
-}  // namespace
 
 void sayAskedAgain(int col, int color, const std::string& word) {
   printAt(col, 0, color, word);
   g_askedAgain = {col, rt::width(word)};
 }
 
-void watchStandingDrawing(std::function<void(bool begins, const std::vector<StandingText>& texts)> watcher) {
-  g_standingDrawingWatcher = std::move(watcher);
-}
-
 void drawStanding(const std::vector<StandingText>& texts, const std::function<void()>& draw) {
-  if (g_standingDrawingWatcher) g_standingDrawingWatcher(true, texts);
+  if (g_observer) g_observer->standingDrawing(true, texts);
   draw();
-  if (g_standingDrawingWatcher) g_standingDrawingWatcher(false, texts);
+  if (g_observer) g_observer->standingDrawing(false, texts);
 }
 
 void drawStanding(const std::function<void()>& draw) { drawStanding({}, draw); }
@@ -413,20 +394,22 @@ void printStanding(int col, int row, int color, const std::string& text) {
   drawStanding({{col, row, text}}, [&] { printAt(col, row, color, text); });
 }
 
-void tellWatcher(AnswerMoment moment, const Answer& answer) { watch(moment, answer); }
+void tellObserver(AnswerMoment moment, const Answer& answer) {
+  if (g_observer) g_observer->moment(moment, answer);
+}
 
 void awaitingKey(const std::string& key) {
-  if (!g_watcher) return;
+  if (!g_observer) return;
   Answer awaited;
   awaited.typedRight = key;
-  watch(AnswerMoment::KeyAwaited, awaited);
+  tellObserver(AnswerMoment::KeyAwaited, awaited);
 }
 
 Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   auto& v = shared::vars();
   int hintCells = 0;  // the cells of the hint this answer's marks left standing
   bool tried = false;  // a try stands in the answer's place
-  watch(AnswerMoment::Asked, answer);
+  tellObserver(AnswerMoment::Asked, answer);
   for (;;) {
     if (v.MISS_COUNT > answer.missesAllowed) {
       // The hint told the last try, which the give-up takes away: a give-up that writes no
@@ -440,7 +423,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
       } else {
         endGivenUp(answer.shown);
       }
-      watch(AnswerMoment::GivenUp, answer);
+      tellObserver(AnswerMoment::GivenUp, answer);
       if (holdsGivenUp) shared::TIMER0(kGivenUpTenths);
       return {Outcome::GivenUp};
     }
@@ -448,7 +431,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     shared::CLE0();
     if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
     if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
-    watch(AnswerMoment::Try, answer);
+    tellObserver(AnswerMoment::Try, answer);
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
       endBrokenOff();
@@ -462,11 +445,11 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     if (answer.value && value && v.ANSWER.empty()) v.ANSWER = rt::numText(float(*value));
     const double typed = value.value_or(rt::val(v.ANSWER));
     tried = true;
-    watch(AnswerMoment::Taken, answer);
+    tellObserver(AnswerMoment::Taken, answer);
     if (answer.showTyped) answer.showTyped(typed);
-    watch(AnswerMoment::Typed, answer);
+    tellObserver(AnswerMoment::Typed, answer);
     if (answer.markTyped && value) answer.markTyped(*value);
-    watch(AnswerMoment::Marked, answer);
+    tellObserver(AnswerMoment::Marked, answer);
     // One word for the try just judged: the hint or the word asked-again of the try before goes as
     // this one is judged, so that "もうこたえました" never stands beside the last miss's "もういちど".
     eraseAskedAgainWord();
@@ -479,7 +462,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     }
     if (verdict == Verdict::Right) {
       if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
-      watch(AnswerMoment::Right, answer);
+      tellObserver(AnswerMoment::Right, answer);
       answer.onRight ? answer.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
@@ -490,7 +473,7 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
       markWrongShared(value, answer.right);
     hintCells = std::max(hintCells, takeHintCells());
     if (answer.onWrong) answer.onWrong(typed);
-    watch(AnswerMoment::Missed, answer);
+    tellObserver(AnswerMoment::Missed, answer);
     if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
   }
 }

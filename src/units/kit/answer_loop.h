@@ -279,27 +279,18 @@ void keepRightInPlace(Answer& answer);
 // every field tells it.
 void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber = {});
 
-// What the answer loop lets a watcher see (the test that plays every unit): an answer asked; each
-// try before it is read, once its input has taken it, once it is shown (showTyped) and once its
-// value is marked (markTyped); a try judged right, before its cue; a wrong try once it is marked
-// and the unit's onWrong drew; the give-up once its answer stands; a key that a step waits for
-// before it asks (awaitingKey).
-enum class AnswerMoment { Asked, Try, Taken, Typed, Marked, Right, Missed, GivenUp, KeyAwaited };
-using AnswerWatcher = std::function<void(AnswerMoment, const Answer&)>;
-// None: nullptr.
-void watchAnswers(AnswerWatcher watcher);
 // A step that waits for one key before it asks (the home key of a typing lesson), other keys passed
-// over, says which: the watcher sees KeyAwaited with `key` as the typedRight of an answer of its own.
+// over, says which: the observer (answer_observer.h) sees KeyAwaited with `key` as the typedRight of
+// an answer of its own.
 void awaitingKey(const std::string& key);
 
 // The frame of a run says when a question begins (before the clearing and the checks at its top),
-// and which of how many its header then shows, so that a watcher of the answers knows what each
-// question drew and what its header must say (the test that plays every unit). None: nullptr.
+// and which of how many its header then shows, so that the observer of the answers knows what each
+// question drew and what its header must say (the test that plays every unit).
 struct QuestionAt {
   int number = 0;  // from 1
   int count = 0;   // the run's questions
 };
-void watchQuestions(std::function<void(const QuestionAt&)> watcher);
 void questionBegins(const QuestionAt& at);
 
 // A text that a drawing to stand writes, at the cell where it begins, as it reads there.
@@ -312,15 +303,14 @@ struct StandingText {
 // the pictures of the steps and questions after it: the race track, a frame and a row of pictures
 // drawn at the first question, the box behind a key's label, a missed fact's chanted reading beside
 // its line of the table, the tally of a question's misses that it is passed over at. `draw` drawn
-// now, writing `texts` and no other text, and a watcher of the questions told that it stands so,
-// with the texts it writes, begun (true) and done (false). Never a hint of a try (大きい, 小さい,
-// もういちど, an arrow), which goes as the next step is asked. None: nullptr.
+// now, writing `texts` and no other text, and the observer told that it stands so, with the texts
+// it writes, begun (true) and done (false). Never a hint of a try (大きい, 小さい, もういちど, an
+// arrow), which goes as the next step is asked.
 void drawStanding(const std::vector<StandingText>& texts, const std::function<void()>& draw);
 // A picture drawn to stand that writes no text.
 void drawStanding(const std::function<void()>& draw);
 // A text written to stand: `text` at (col, row) in `color`.
 void printStanding(int col, int row, int color, const std::string& text);
-void watchStandingDrawing(std::function<void(bool begins, const std::vector<StandingText>& texts)> watcher);
 
 // How long a step's own hint for the answer it asks stands.
 enum class HintStands {
@@ -330,10 +320,9 @@ enum class HintStands {
                  // question (the arrow from the digit of the multiplier to the digit it multiplies:
                  // the step of a carry in its row keeps it, the total asked below the rows does not)
 };
-// What a step draws as its own hint: `draw` drawn now, and a watcher told, begun (true) and done
-// (false), so that the test that plays every unit holds it to go when it says. None: nullptr.
+// What a step draws as its own hint: `draw` drawn now, and the observer told, begun (true) and done
+// (false), so that the test that plays every unit holds it to go when it says.
 void drawStepHint(HintStands stands, const std::function<void()>& draw);
-void watchStepHints(std::function<void(bool begins, HintStands stands)> watcher);
 
 struct Answered {
   Outcome outcome = Outcome::Right;

@@ -7,14 +7,13 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "shared/drill.h"
+#include "units/kit/answer_observer.h"
 
 namespace sora::units::kit {
 
 using platform::pf;
 
 namespace {
-
-std::function<void(bool)> g_putBackWatcher;
 
 // What the tries drew over, and how to put it back: `keep` is called once, before the first try's
 // picture is drawn, and gives what puts that part of the screen back as it stood.
@@ -52,9 +51,10 @@ void pictureAloneAtTheRight(Answer& answer, Keep keep) {
     };
   const auto putBack = [tries] {
     if (!tries->putBack) return false;
-    if (g_putBackWatcher) g_putBackWatcher(true);
+    AnswerObserver* observer = installedObserver();
+    if (observer) observer->picturesPutBack(true);
     tries->putBack();
-    if (g_putBackWatcher) g_putBackWatcher(false);
+    if (observer) observer->picturesPutBack(false);
     return true;
   };
   // Given up, the tries' pictures go too: the give-up shows the answer in its place, or nothing.
@@ -87,8 +87,6 @@ Room roomOf(TryPictureCells cells) {
           (std::max(cells.col1, cells.col2) + 1) * s.cellWidth() - 1,
           std::min((std::max(cells.row1, cells.row2) + 1) * s.cellHeight(), s.viewSize().height()) - 1};
 }
-
-void watchPicturesPutBack(std::function<void(bool begins)> watcher) { g_putBackWatcher = std::move(watcher); }
 
 void rightTryPictureAlone(Answer& answer, TryPictureCells cells) {
   pictureAloneAtTheRight(answer, [cells]() -> std::function<void()> {

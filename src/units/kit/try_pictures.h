@@ -30,8 +30,4 @@ void rightTryPictureAlone(Answer& answer, TryPictureCells cells);
 // picture and no text of theirs (a strip that shares its cells with the step's words).
 void rightTryPictureAlone(Answer& answer, int x1, int y1, int x2, int y2);
 
-// The putting back at the right answer, before the right try's picture is drawn again, told to a
-// watcher (the test that plays every unit): begun (true) and done (false). None: nullptr.
-void watchPicturesPutBack(std::function<void(bool begins)> watcher);
-
 }  // namespace sora::units::kit

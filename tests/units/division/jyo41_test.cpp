@@ -6,6 +6,7 @@
 
 #include "records/layout.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/division/Jyo41.h"
@@ -285,7 +286,7 @@ TEST_F(Jyo41, ATriedLevelStopsBelowTheHeaderRow) {
     seed(exercise);
     prepareRun("JYO41", exercise);
     QImage atTry, atMiss;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
       if (m == units::kit::AnswerMoment::Try && atTry.isNull()) atTry = screen().image().copy(0, 0, 480, 33);
       if (m == units::kit::AnswerMoment::Missed && atMiss.isNull()) atMiss = screen().image().copy(0, 0, 480, 33);
     });
@@ -296,7 +297,6 @@ TEST_F(Jyo41, ATriedLevelStopsBelowTheHeaderRow) {
     seat(pupil);
     run();
     standUp();
-    units::kit::watchAnswers(nullptr);
     ASSERT_FALSE(atMiss.isNull());
     EXPECT_TRUE(atMiss == atTry) << "the try drew into the header row";
   }

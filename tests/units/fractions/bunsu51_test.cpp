@@ -9,6 +9,7 @@
 #include "measures_pupil.h"
 #include "platform/keys.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "units/fractions/Bunsu51.h"
 #include "units/kit/answer_loop.h"
 
@@ -248,7 +249,7 @@ TEST_F(Bunsu51, TheTriesLinesGoAtTheGiveUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exercise);
     int drawnAtGiveUp = -1;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
       if (m != units::kit::AnswerMoment::GivenUp) return;
       drawnAtGiveUp = 0;
       for (int y = c.y1; y <= c.y2; ++y)
@@ -259,7 +260,6 @@ TEST_F(Bunsu51, TheTriesLinesGoAtTheGiveUp) {
       if (std::exchange(asked, true)) return std::vector<std::string>{kEscKey};
       return c.tries;
     });
-    units::kit::watchAnswers(nullptr);
     EXPECT_EQ(drawnAtGiveUp, 0);
     EXPECT_TRUE(saw("まちがい"));
     removeRecordFile(kCode);

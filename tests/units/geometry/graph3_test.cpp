@@ -13,6 +13,7 @@
 #include "geometry_pupil.h"
 #include "platform/keys.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Graph3.h"
 #include "units/kit/answer_loop.h"
@@ -348,12 +349,11 @@ TEST_F(Graph3Test, TheTablesBorderStandsThroughTheTriesAtItsRow) {
   };
   std::vector<Seen> atMarks;  // as each try is marked
   Seen atGiveUp{-1, -1, -1, -1};
-  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+  WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
     if (m == units::kit::AnswerMoment::Marked) atMarks.push_back(seen(screen()));
     if (m == units::kit::AnswerMoment::GivenUp) atGiveUp = seen(screen());
   });
   pupilAt(2, [&](int, const std::string&) -> std::optional<std::string> { return "19" + kEnter; });
-  units::kit::watchAnswers(nullptr);
   EXPECT_EQ(v.RESULT, "不");
   ASSERT_FALSE(dots.empty());
   ASSERT_EQ(atMarks.size(), 3u);
@@ -518,7 +518,7 @@ TEST_F(Graph3Test, APickGivenUpGoesBackToWhereTheQuestionBegan) {
 TEST_F(Graph3Test, EachRankAskedStandsAloneWhereTheRankBeforeStood) {
   seed(1);
   std::vector<QImage> ranks, alone;
-  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+  WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
     if (m != units::kit::AnswerMoment::Asked) return;
     const QRect cell(16, 33, 16, 33);
     ranks.push_back(screen().image().copy(cell));
@@ -529,7 +529,6 @@ TEST_F(Graph3Test, EachRankAskedStandsAloneWhereTheRankBeforeStood) {
     alone.push_back(fresh.image().copy(cell));
   });
   pupilAt(21);
-  units::kit::watchAnswers(nullptr);
   ASSERT_GE(ranks.size(), 3u);
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(ranks[k], alone[k]) << "rank " << k + 1;
 }

@@ -10,6 +10,7 @@
 #include "geometry_pupil.h"
 #include "platform/keys.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "units/geometry/Kaku4.h"
 #include "runtime/text.h"
 #include "units/kit/exercise.h"
@@ -563,7 +564,7 @@ TEST_F(Kaku4Test, AKeyTurnGivenUpShowsTheAngleAskedInTheGiveUpsColour) {
     const bool fromRight = units::kit::exerciseOf(exercise).level <= 2;
     std::map<std::string, bool> given;
     int asked = 0;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
       if (m != units::kit::AnswerMoment::GivenUp || !given.empty()) return;
       const auto ray = [fromRight](int angle, int r) { return kaku4::pointAt(fromRight ? angle : 180 - angle, r); };
       const int right = int(a.right);
@@ -579,7 +580,6 @@ TEST_F(Kaku4Test, AKeyTurnGivenUpShowsTheAngleAskedInTheGiveUpsColour) {
       if (++asked > 3) return kEscKey;
       return std::to_string(right - 10);
     });
-    units::kit::watchAnswers(nullptr);
     EXPECT_EQ(given, (std::map<std::string, bool>{{"answer", true},
                                                   {"turned ray", true},
                                                   {"base ray", true},

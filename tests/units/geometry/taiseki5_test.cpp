@@ -10,6 +10,7 @@
 #include "runtime/exact_decimal.h"
 #include "runtime/text.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "support/wrong_try.h"
 #include "units/geometry/Taiseki5.h"
 #include "units/kit/answer_loop.h"
@@ -330,7 +331,7 @@ TEST_F(Taiseki5Test, TheUnitAfterAVolumeGivenUpIsOneColour) {
       QRgb volume = 0, answerText = 0, c = 0, m = 0;
     } seen;
     bool given = false;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment moment, const units::kit::Answer&) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment moment, const units::kit::Answer&) {
       if (moment != units::kit::AnswerMoment::GivenUp || given) return;
       given = true;
       // The unit right after the volume, behind the question's "?".
@@ -346,7 +347,6 @@ TEST_F(Taiseki5Test, TheUnitAfterAVolumeGivenUpIsOneColour) {
     pupilAt(exercise, [](int n, const std::string& right) {
       return n <= 3 ? std::to_string(std::stoll(right) + 1) : std::string();
     });
-    units::kit::watchAnswers(nullptr);
     ASSERT_TRUE(given);
     EXPECT_NE(seen.answerText, 0u);
     EXPECT_EQ(seen.volume, seen.answerText) << "the volume's last digit as \"答は\" is written";

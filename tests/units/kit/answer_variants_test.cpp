@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/text.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/kit/distinct_digits.h"
@@ -65,14 +66,13 @@ TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
     return t == "6" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong;
   };
   std::vector<std::string> atTries, atMarks;
-  units::kit::watchAnswers([&](units::kit::AnswerMoment m, const Answer&) {
+  WatchingAnswers watching([&](units::kit::AnswerMoment m, const Answer&) {
     if (m == units::kit::AnswerMoment::Try) atTries.push_back(rt::trim(text(13, 0, 27)));
     if (m == units::kit::AnswerMoment::Missed || m == units::kit::AnswerMoment::Right)
       atMarks.push_back(rt::trim(text(13, 0, 27)));
   });
   types({"3", "4", "3", "6"});
   const Outcome outcome = units::kit::askUntilRight(a).outcome;
-  units::kit::watchAnswers(nullptr);
   EXPECT_EQ(outcome, Outcome::Right);
   EXPECT_EQ(atTries, (std::vector<std::string>{"", "もうこたえました", "小さい", "もうこたえました"}));
   ASSERT_EQ(atMarks.size(), 2u);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "support/unit_harness.h"
 #include "units/kit/answer_loop.h"
 #include "units/multiplication/table_readers.h"
@@ -422,7 +423,7 @@ TEST_F(TimesTablesTimed, AGiveUpIsWrittenInItsOwnColour) {
     seed(c.exercise);
     prepareRun(c.code, c.exercise, 12);
     std::vector<int> colors;
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
       if (m != units::kit::AnswerMoment::GivenUp) return;
       for (int col = 0; col + 2 < 40; ++col)
         if (screen().cellAt(col, 0).ch == "答" && screen().cellAt(col + 2, 0).ch == "は")
@@ -433,7 +434,6 @@ TEST_F(TimesTablesTimed, AGiveUpIsWrittenInItsOwnColour) {
     readingPupil([](int, const tables::Typed&) -> tables::Typed { return std::string("99"); });
     run();
     standUp();
-    units::kit::watchAnswers(nullptr);
     ASSERT_FALSE(colors.empty()) << screen().rowText(0);
     for (const int color : colors) EXPECT_EQ(color, units::kit::kGivenUpColor);
   }

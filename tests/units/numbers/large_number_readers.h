@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/observing.h"
 #include "units/kit/answer_loop.h"
 #include "units/numbers/large_numbers.h"
 #include "units/numbers/number_readers.h"
@@ -251,7 +252,7 @@ protected:
         std::string right, sign = "?", message;
         std::set<int> colors;  // of the pixels there: one for a sign alone, none for no sign
         int color = -1;
-        units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+        WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
           if (m != units::kit::AnswerMoment::GivenUp) return;
           sign = rt::trim(text(16, 2, 2));
           colors = colorsIn(screen(), 16, 2, 2);
@@ -266,7 +267,6 @@ protected:
         });
         run();
         standUp();
-        units::kit::watchAnswers(nullptr);
         EXPECT_EQ(v.RESULT, "不");
         EXPECT_EQ(message, answerNamed ? "答は" + right : "まちがい");
         EXPECT_EQ(sign, answerNamed ? kSigns.at(right) : "");

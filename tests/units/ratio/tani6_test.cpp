@@ -11,6 +11,7 @@
 #include "runtime/rng.h"
 #include "runtime/text.h"
 #include "support/answer_pupil.h"
+#include "support/observing.h"
 #include "units/kit/answer_loop.h"
 #include "units/ratio/Tani6.h"
 
@@ -488,8 +489,8 @@ TEST_F(Tani6, TheAveragesCalculatorLeavesNoCellOfTheTotalsLongerTape) {
 struct AskedAndLater {
   QImage asked, later;
 };
-void watchArea(AskedAndLater& seen, const platform::Canvas& s, QRect area, units::kit::AnswerMoment later) {
-  units::kit::watchAnswers([&seen, &s, area, later](units::kit::AnswerMoment m, const units::kit::Answer&) {
+WatchingAnswers watchArea(AskedAndLater& seen, const platform::Canvas& s, QRect area, units::kit::AnswerMoment later) {
+  return WatchingAnswers([&seen, &s, area, later](units::kit::AnswerMoment m, const units::kit::Answer&) {
     if (m == units::kit::AnswerMoment::Asked && seen.asked.isNull()) seen.asked = s.image().copy(area);
     if (m == later && seen.later.isNull()) seen.later = s.image().copy(area);
   });
@@ -506,7 +507,7 @@ TEST_F(Tani6, ABandMissedKeepsThePupilsGo) {
     forgetRowZero();
     AskedAndLater missed, givenUp;  // givenUp.later alone
     const QRect below(0, 33, 640, 447);
-    units::kit::watchAnswers([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
+    WatchingAnswers watching([&](units::kit::AnswerMoment m, const units::kit::Answer&) {
       if (m == units::kit::AnswerMoment::Asked && missed.asked.isNull()) missed.asked = screen().image().copy(below);
       if (m == units::kit::AnswerMoment::Missed && missed.later.isNull()) missed.later = screen().image().copy(below);
       if (m == units::kit::AnswerMoment::GivenUp && givenUp.later.isNull()) givenUp.later = screen().image().copy(below);
@@ -516,7 +517,6 @@ TEST_F(Tani6, ABandMissedKeepsThePupilsGo) {
     for (int k = 0; k < 8; ++k) highest.push_back(std::to_string(most - k) + "\r");
     pupilTyping(2, highest);
     run();
-    units::kit::watchAnswers(nullptr);
     EXPECT_EQ(v.RESULT, "不");
     EXPECT_EQ(int(inputs.size()), 8);
     EXPECT_TRUE(sawInRowZero("まちがい"));
@@ -625,10 +625,9 @@ TEST_F(Tani6, ATryThatIsNoNumberLeavesTheRoadAsTheQuestionDrewIt) {
     inputs.clear();
     forgetRowZero();
     AskedAndLater seen;
-    watchArea(seen, screen(), QRect(0, 99, 640, 381), units::kit::AnswerMoment::Marked);
+    WatchingAnswers watching = watchArea(seen, screen(), QRect(0, 99, 640, 381), units::kit::AnswerMoment::Marked);
     pupilTyping(caption, {"*\r"});
     run();
-    units::kit::watchAnswers(nullptr);
     EXPECT_EQ(v.RESULT, "合");
     EXPECT_TRUE(sawInRowZero("もういちど"));
     ASSERT_FALSE(seen.later.isNull());
