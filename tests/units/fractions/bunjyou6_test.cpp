@@ -544,19 +544,32 @@ TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
 // A wrong whole number is simply asked again: no buzzer, no mark, no miss, as often as it comes.
 TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
   int wholeSteps = 0;
-  const FractionPupil& p = runWith(kCode, 28, 2, [&wholeSteps](const platform::Canvas& s) {
-    std::vector<std::string> keys = rightEntries(s);
-    const Frac value = productOf(readQuestion(s).factors);
-    if (value.d == 1) {
-      ++wholeSteps;
-      keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
-    }
-    return keys;
-  });
+  bool whole = false;
+  // What stands where the whole number is asked, as the pupil looks up to type each of its tries.
+  std::vector<std::string> equalsSigns;
+  size_t planned = 0;
+  const FractionPupil& p = runWith(
+      kCode, 28, 2,
+      [&](const platform::Canvas& s) {
+        std::vector<std::string> keys = rightEntries(s);
+        const Frac value = productOf(readQuestion(s).factors);
+        whole = value.d == 1;
+        if (whole) {
+          ++wholeSteps;
+          keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
+        }
+        planned = keys.size();
+        return keys;
+      },
+      3000,
+      [&](size_t entry) {
+        if (whole && entry + 4 >= planned) equalsSigns.push_back(w.screen().textAt(1, 9, 2));
+      });
   ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
   EXPECT_EQ(p.next, p.entries.size());
+  EXPECT_EQ(equalsSigns, std::vector<std::string>(size_t(4 * wholeSteps), "＝")) << "\"＝\" at (1,9) at each try";
 }
 
 }  // namespace
