@@ -396,8 +396,8 @@ TEST_F(Bunjyo6, AWholeNumberTriedAgainIsTypedInTheColourOfTheLastMessage) {
   watching = [&](const platform::Canvas& s) {
     messagesSeen(s);
     const platform::Cell& c = s.cellAt(5, 9);
-    if (typing && !c.ch.empty() && c.ch != " " && c.ch != "＿" && (digits.empty() || digits.back() != std::pair{c.ch, c.color}))
-      digits.push_back({c.ch, c.color});
+    const bool digit = !c.ch.empty() && c.ch != " " && c.ch != "＿";
+    if (typing && digit && (digits.empty() || digits.back() != std::pair{c.ch, c.color})) digits.push_back({c.ch, c.color});
   };
   runWith(
       kCode, 24, 3,
