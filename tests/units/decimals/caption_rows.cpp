@@ -66,6 +66,9 @@ Help placed(int row, int step) { return drawnMatching(At::EveryTry, "[ 0-9]*", {
 Help placedGivenUp(int row, int step) { return drawnMatching(At::GivenUp, "[ 0-9]*", {8, row}, 32, {2}, step); }
 Help pointPlaced(int row, int step) { return drawnMatching(At::EveryTry, " *\\^ *", {9, row}, 31, {6}, step); }
 const Help kPlacingHint = drawn(At::EveryTry, "もういちど", {30, 0}, kByTry).byTries({6, 2, 2});
+// A placing given up: "答は" and the position in the message area, in 2 whatever colour the misses
+// left.
+Help answerGivenUp(int step) { return drawnMatching(At::GivenUp, "答は *[0-9.]+ *", {30, 0}, 10, {2}, step); }
 // A long division's working after a key: a digit key where a nonzero digit is due always draws its
 // product's line in 14 (a digit where a blank is due may too); the product, the remainder and its
 // "まちがい" stand in the rows of the working step the key is at, which the question's quotient sets,
@@ -356,11 +359,11 @@ const SubjectRows kRows{
             // line in 14, the remainder under it, "まちがい" in 3 where it is negative.
             {"SYOSU52",
              1,
-             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, placed(5, 1), pointPlaced(6, 2)}, {placedGivenUp(5, 1), kPlacingHint}), kTypedIn6},
+             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, placed(5, 1), pointPlaced(6, 2)}, {placedGivenUp(5, 1), answerGivenUp(1), kPlacingHint}), kTypedIn6},
             {"SYOSU52",
              2,
              with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, placed(5, 1), placed(6, 2), placed(8, 3), pointPlaced(9, 4).mayBeDrawn()},
-                  {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), kPlacingHint}),
+                  {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), answerGivenUp(1), kPlacingHint}),
              kTypedIn6},
             {"SYOSU52", 3, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
             {"SYOSU52", 4, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
