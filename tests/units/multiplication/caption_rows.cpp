@@ -1,4 +1,7 @@
 // The rows of the multiplication units' captions (support/caption_rows.h).
+#include <cmath>
+#include <regex>
+
 #include "support/caption_rows.h"
 #include "units/multiplication/Qq23.h"
 
@@ -108,8 +111,19 @@ std::vector<Help> columnBandBoxes() {
           picturePutBack(kBandsRoom)};
 }
 // Caption 7: from (500,65) over the tally of b rows 40 pixels high, 15, 13, 5: leftwards over the
-// tens' blocks, rightwards over the ones' sticks, then over the whole.
-std::vector<Help> tallyBoxes() { return {boxOfTyped({272, 65, 639, 461}, kBandsByMisses), picturePutBack(kBandsRoom)}; }
+// tens' blocks, rightwards over the ones' sticks, then over the whole. The ones' box (the second
+// answer) is dotted, 6 + 10t/b pixels wide (the quotient's whole part) and 40b high, b read from
+// 「a1xb」 on row 7; its pen reaches a pixel further right and down.
+std::vector<Help> tallyBoxes() {
+  const HelpBox tally{272, 65, 639, 461};
+  const auto onesBox = [](const std::vector<std::string>& shown, const std::string& typed, const std::string&) {
+    std::smatch m;
+    const int b = std::regex_search(shown[7], m, std::regex("[0-9]x([0-9])")) ? std::stoi(m[1]) : 1;
+    const long t = std::lround(std::strtod(typed.c_str(), nullptr));
+    return HelpBox{500, 65, 500 + 6 + int(10 * t / b) + 1, 65 + 40 * b + 1};
+  };
+  return {boxOfTyped(tally, kBandsByMisses), boxOfTyped(tally, kBandsByMisses, 2).spanning(onesBox), picturePutBack(kBandsRoom)};
+}
 
 const SubjectRows kRows{
     .waits =
@@ -392,7 +406,7 @@ const SubjectRows kRows{
             {"JYOU34", 4, columnBandBoxes()},
             {"JYOU34", 5, {{At::Screen, "(一けたずつ)"}, picturePutBack(kBandsRoom)}},
             {"JYOU34", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "( 足して )"}, picturePutBack(kBandsRoom)}},
-            {"JYOU34", 7, tallyBoxes()},
+            {"JYOU34", 7, tallyBoxes(), kSharedTryColors, nullptr, -1, {{{0, 3}, nullptr}}},
             {"JYOU34", 8, {}},
             // JYOU4: a sum of the reasoning typed from its lowest place (none in caption 1) says so;
             // the column form's digits asked one by one, and its total added.
