@@ -2702,7 +2702,7 @@ protected:
     v.UNIT_MODE.clear();
     row.title();
     v.PUPIL_NO = 12;
-    if (row.info->slot > 0) record_screens::RFLOAD0();
+    if (row.info->slot > 0) records_wait::RFLOAD0();
     v.EXERCISE_NO = static_cast<int16_t>(exercise);
     v.TIME_LIMIT = static_cast<int16_t>(timeLimit);
     v.NEXT_ACTION.clear();
