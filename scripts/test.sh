@@ -7,4 +7,6 @@ bash scripts/setup.sh --tests
 cmake --build build
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+# One program more than the cores: the share's programs spend much of their time waiting on the
+# server and on a turn's stale time, and the cores go on with another program meanwhile.
+ctest --output-on-failure -j "$(( $(nproc) + 1 ))" --timeout 300

@@ -5,10 +5,11 @@
 // records menu and through every sub-menu, every page of every screen, the header's steps, wrong
 // keys, Esc and numbers out of range, by the menu's own keys. At every wait the whole screen is read
 // against what the school's bytes say it is to show (whole_screen.h): every cell's text and colour,
-// the pixels that decide the bars and columns, nothing left from the screen or the page before,
-// nothing past the window. The screens that write are checked in the files byte for byte: the editor, the name list's
-// export and import, the three clearings with their backups, the class log; and the records tool's
-// CSV of the class, and the printed sheet.
+// the pixels that decide the bars and columns, the frames, grid lines and bands behind texts,
+// nothing left from the screen or the page before, nothing past the window. The screens that write
+// are checked in the files byte for byte: the editor, the name list's export and import, the three
+// clearings with their backups, the class log; and the records tool's CSV of the class, and the
+// printed sheet.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

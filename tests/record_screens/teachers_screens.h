@@ -200,7 +200,9 @@ protected:
   // The class screen of the unit logged in: the spread of the class's passed exercises in columns of
   // boxes, pupils 1..20 in colour 3 and 21..49 in 5 (the setting "M"), its runs and minutes, and the
   // entry field. A column's height is held at the top edge of its top box, which is there, and of
-  // the box above it, which is not; a column of none is a line at the foot.
+  // the box above it, which is not; a column of none is a line at the foot. The columns stand in a
+  // frame of colour 14 on black with dotted lines of colour 1 at every ten passes, held left of the
+  // first column (a dot at every even pixel).
   struct ClassSums {
     long long runs = 0, seconds = 0;
   };
@@ -232,6 +234,8 @@ protected:
         }
     }
     put(*c, 34, 12, "_", 6);
+    frameAt(*c, QRect(QPoint(8, 48), QPoint(620, 382)), 4, 14, "the class screen's frame");
+    for (const int y : {72, 172, 272}) lineAt(*c, 10, y, 0, -1, 1, "the dotted line at y " + std::to_string(y));
     return c;
   }
   // The assist screen over a screen filled with colour 1, in the class screen's colour 6.
@@ -338,10 +342,20 @@ protected:
 
   // The bars of pupils 1..20 and 21..50 (the spare record too) by their passes, six pixels a pass
   // from the panel's foot, each held at its top, which is its colour, and the pixel above, which is
-  // not; and the class's minutes, hours and runs.
+  // not; and the class's minutes, hours and runs. Each panel's frame and grid (upright lines every
+  // hundred pixels, level lines every thirty) are of colour 0, held where no bar stands: left of
+  // the first bar, and clear of the level lines.
   Screen graph() const {
     Screen c = menuCanvas();
     put(*c, 6, 0, "[" + title(m.row) + "] " + std::to_string(m.row) + " ", 4);
+    for (const auto& [top, width, uprights] : {std::array{20, 400, 3}, std::array{240, 600, 5}}) {
+      const std::string panel = "the panel at y " + std::to_string(top);
+      frameAt(*c, QRect(QPoint(30, top), QPoint(30 + width, top + 192)), 4, 0, panel + "'s frame");
+      for (int j = 1; j <= uprights; ++j)
+        lineAt(*c, 30 + 100 * j, top + 15, -1, 0, 0, panel + ", upright line " + std::to_string(j));
+      for (int j = 1; j <= 6; ++j)
+        lineAt(*c, 34, top + 192 - 30 * j, 0, -1, 0, panel + ", level line " + std::to_string(j));
+    }
     long long runs = 0, seconds = 0;
     for (int n = 1; n <= 50; ++n) {
       const Figures f = pupil(m.row, n);
@@ -739,13 +753,14 @@ protected:
     return c;
   }
   // The transfer once it ran: the line transferred last at row 5 after its number (the import: its
-  // record; the export: the record before it), the import's "open" line above; the export's words
-  // that a key leads back (the import's: importSaid).
+  // record; the export: the record before it) on a band of colour 0, the import's "open" line above;
+  // the export's words that a key leads back (the import's: importSaid).
   Screen transferred(bool toText, int64_t number, const std::string& line) const {
     Screen want = transfer(toText, "5");
     wipe(*want, 0, 10, 40);  // the prompt answered
     if (!toText) put(*want, 0, 0, "open " + folder_ + "\\name.txt", 7);
     put(*want, 2, 5, " " + std::to_string(number) + " " + line, 7);
+    groundAt(*want, 80, 5, 0, "the band behind the line transferred");
     if (toText) put(*want, 2, 12, "(どの キーでも もどります)", 6);
     return want;
   }
@@ -767,7 +782,8 @@ protected:
            (taken == lines.back() ? "" : "(あとの 行は 名前なし)");
   }
   // The import's count at row 8 and, where it left lines out or passed lines over, its notes from
-  // row 12 on a band of colour 0; then the words that a key leads back.
+  // row 12, each on a band of colour 0 (the count too); then the words that a key leads back, on the
+  // screen's ground.
   struct ImportSaid {
     int taken = 0, skipped = 0, repeated = 0;
     std::vector<std::string> notes;
@@ -777,17 +793,19 @@ protected:
         "取込 " + std::to_string(said.taken) + "行  除外 " + std::to_string(said.skipped) + "行" +
             (said.repeated > 0 ? "  重複 " + std::to_string(said.repeated) + "行" : ""),
         7);
-    if (said.notes.empty()) {
-      put(c, 2, 12, "(どの キーでも もどります)", 6);
-      return;
-    }
+    groundAt(c, 80, 8, 0, "the band behind the count");
     int row = 12;
-    for (const std::string& note : said.notes) put(c, 2, row++, note, 7);
+    for (const std::string& note : said.notes) {
+      groundAt(c, 80, row, 0, "the band behind the note at row " + std::to_string(row));
+      put(c, 2, row++, note, 7);
+    }
     put(c, 2, row, "(どの キーでも もどります)", 6);
+    groundAt(c, 80, row, 1, "the ground under the notes");
   }
   // The export that kept the name list it replaced under its dated name: where, until a key.
   static void keptListSaid(ToSee& c, const std::string& dated) {
     put(c, 2, 8, "前の name.txt は " + dated + " に のこしました", 7);
+    groundAt(c, 80, 8, 0, "the band behind the kept list's words");
     put(c, 2, 12, "(どの キーでも もどります)", 6);
   }
 

@@ -4,8 +4,9 @@
 // to show (the school's bytes): every cell the program wrote is read back from its canvas and must be
 // the same, text, colour and, where a text stands on its own block, the block's colour; a cell that
 // is to stay empty must be empty, so that nothing is left from the screen or the page before. What a
-// screen draws rather than writes (a bar of a graph) is held at the few pixels that decide its
-// extent and colour. What the program drew past the view (Surface::reach) is off the window.
+// screen draws rather than writes (a bar of a graph, a frame, a grid line, the band a text stands on)
+// is held at the few pixels that decide its place, extent and colour. What the program drew past
+// the view (Surface::reach) is off the window.
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -105,6 +106,26 @@ inline void wipe(ToSee& s, int col, int row, int n) {
 // A pixel that decides a figure: of the colour, or (is = false) of any other.
 inline void probe(ToSee& s, int x, int y, int colour, bool is, std::string what) {
   s.probes.push_back({QPoint(x, y), colour, is, std::move(what)});
+}
+
+// A line held at a pixel of it, of its colour, and at the pixel beside it across the line (dx, dy),
+// of another: a line missing, a pixel off or in another colour shows at one of them.
+inline void lineAt(ToSee& s, int x, int y, int dx, int dy, int colour, const std::string& what) {
+  probe(s, x, y, colour, true, what);
+  probe(s, x + dx, y + dy, colour, false, what);
+}
+// A frame's four edges, each held as a line `in` pixels along from the top-left corner, beside it
+// the pixel outside.
+inline void frameAt(ToSee& s, const QRect& r, int in, int colour, const std::string& what) {
+  lineAt(s, r.left(), r.top() + in, -1, 0, colour, what + ", its left edge");
+  lineAt(s, r.right(), r.top() + in, 1, 0, colour, what + ", its right edge");
+  lineAt(s, r.left() + in, r.top(), 0, -1, colour, what + ", its top edge");
+  lineAt(s, r.left() + in, r.bottom(), 0, 1, colour, what + ", its bottom edge");
+}
+// The ground of a cell where no text stands (a blanking band's colour, or the screen's), held at
+// the cell's middle.
+inline void groundAt(ToSee& s, int col, int row, int colour, const std::string& what) {
+  probe(s, col * s.cellW + s.cellW / 2, row * s.cellH + s.cellH / 2, colour, true, what);
 }
 
 // What differs between the screen shown and the screen to see, as a reader finds it: the rows whose

@@ -770,6 +770,21 @@ inline std::vector<std::string> helpFaults(const HelpRow& row, const Measured& m
         if (!within && !h.optional)
           tell("picture " + std::to_string(tryHeldAs(t)) + " " + std::to_string(color) + " " + boxText(box),
                tryTold(t) + " drew no picture in colour " + std::to_string(color) + " within " + boxText(box));
+        if (within && h.extent) {
+          // Its outline at the place and of the size the question and the try give, not merely within
+          // the room it may take.
+          const HelpBox e = h.extent(rowsOf(t.after), t.typed, t.expected);
+          const QRect want = QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2)).normalized().intersected(box);
+          QRect got;
+          for (const PixelsDrawn& p : t.pictures)
+            if (color == kAnyColor || p.color == color)
+              for (const QPoint& q : p.points)
+                if (box.contains(q)) got |= QRect(q, q);
+          if (got != want)
+            tell("extent " + std::to_string(i) + " " + std::to_string(color) + " " + boxText(box),
+                 tryTold(t) + " drew its picture in colour " + std::to_string(color) + " over " + boxText(got) +
+                     ", not " + boxText(want));
+        }
         continue;
       }
       if (h.span > 0) {

@@ -88,6 +88,9 @@ inline constexpr int kByTry = -4;
 // try is marked (its rows of cells, a blank for an empty one), the try's value and the answer's right
 // one: a live count that the question's own numbers give (the whole less the part typed).
 using HelpText = std::function<std::string(const std::vector<std::string>& shown, const std::string& typed, const std::string& right)>;
+// A picture's extent at a try computed likewise: the box its pixels fill edge to edge (its outline's
+// corners), where the question sets its place and the try its size.
+using HelpExtent = std::function<HelpBox(const std::vector<std::string>& shown, const std::string& typed, const std::string& right)>;
 
 // A help: a text, or a picture (no text, a box). A Screen text shows on some screen of the play. A
 // try's text stands, once the try is marked, at its cell in its colour (every character of it), drawn
@@ -132,6 +135,8 @@ struct Help {
   // Where set, its text at a try, computed from the question the try answers (fromQuestion); `text`
   // then names it in the faults.
   HelpText computed = nullptr;
+  // Where set, a picture's pixels of its colour within its box span exactly this box, cut to it.
+  HelpExtent extent = nullptr;
   // Held only at the tries after so many misses of their question (-1: every try of its `at`): a
   // stage of hints a try beyond the third draws by its count.
   int afterMissesOnly = -1;
@@ -163,6 +168,11 @@ struct Help {
   Help fromQuestion(HelpText f) const {
     Help h = *this;
     h.computed = std::move(f);
+    return h;
+  }
+  Help spanning(HelpExtent f) const {
+    Help h = *this;
+    h.extent = std::move(f);
     return h;
   }
   Help forTyped(double lo, double hi) const {

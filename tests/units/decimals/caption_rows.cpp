@@ -1,4 +1,7 @@
 // The rows of the decimals units' captions (support/caption_rows.h).
+#include <cmath>
+#include <regex>
+
 #include "support/caption_rows.h"
 #include "units/decimals/Syosu41.h"
 #include "units/decimals/Syosu42.h"
@@ -66,6 +69,9 @@ Help placed(int row, int step) { return drawnMatching(At::EveryTry, "[ 0-9]*", {
 Help placedGivenUp(int row, int step) { return drawnMatching(At::GivenUp, "[ 0-9]*", {8, row}, 32, {2}, step); }
 Help pointPlaced(int row, int step) { return drawnMatching(At::EveryTry, " *\\^ *", {9, row}, 31, {6}, step); }
 const Help kPlacingHint = drawn(At::EveryTry, "もういちど", {30, 0}, kByTry).byTries({6, 2, 2});
+// A placing given up: "答は" and the position in the message area, in 2 whatever colour the misses
+// left.
+Help answerGivenUp(int step) { return drawnMatching(At::GivenUp, "答は *[0-9.]+ *", {30, 0}, 10, {2}, step); }
 // A long division's working after a key: a digit key where a nonzero digit is due always draws its
 // product's line in 14 (a digit where a blank is due may too); the product, the remainder and its
 // "まちがい" stand in the rows of the working step the key is at, which the question's quotient sets,
@@ -129,6 +135,24 @@ const Help kFullWidthEcho = drawnMatching(At::EveryTry, "( |０|１|２|３|４|
 // A try typed in the colour of the one before it redraws only the characters that differ: its field
 // reads as a number in 6 wherever the try drew in it.
 Help echoIn6(int step, HelpCell field, int width) { return drawnMatching(At::EveryTry, "[ 0-9.]*", field, width, {6}, step).mayBeDrawn(); }
+// Caption 3: the first step's mark over the line; the second's box of the tenths typed, from the
+// whole decilitres' mark (16 + 120 w, 244) rightwards, 120 pixels a unit, 26 pixels high at the first
+// try and 4 shorter at each miss, w read from 「#.# は # と」.
+std::vector<Help> tenthsAfterWhole() {
+  const At tries[] = {At::FirstTry, At::SecondTry, At::ThirdTry};
+  std::vector<Help> helps;
+  for (int k = 0; k < 3; ++k) {
+    helps.push_back(picture(tries[k], kWhiteMagentaPurple[size_t(k)], kMarkStrip, 1));
+    helps.push_back(picture(tries[k], kWhiteMagentaPurple[size_t(k)], kMarkStrip, 2)
+                        .spanning([k](const std::vector<std::string>& shown, const std::string& typed, const std::string&) {
+                          std::smatch m;
+                          const bool read = std::regex_search(shown[2], m, std::regex("は +([0-9]+) +と"));
+                          const int x = 16 + 120 * (read ? std::stoi(m[1]) : -9);
+                          return HelpBox{x, 244 - 26 + 4 * k, x + int(std::lround(120 * std::strtod(typed.c_str(), nullptr))), 244};
+                        }));
+  }
+  return helps;
+}
 // Caption 5's first-step marks, 120 pixels a unit, stand on the screen up to 5.1 alone; the plays
 // miss the second step only after a miss of the first and never a third time there.
 std::vector<Help> syosu41Marks5() {
@@ -263,8 +287,8 @@ const SubjectRows kRows{
              with({{At::Screen, "(きまったら    )"}, picture(At::EveryTry, 11, kPointerStrip, 1), picture(At::GivenUp, 11, kPointerStrip), echoIn6(2, {20, 2}, 3)},
                   outlines({{460, 0, 540, 386}}, kWhiteGreyPurple)),
              kTypedIn6},
-            {"SYOSU41", 3, with({{At::Screen, "0      1      2       3 (  )"}}, with(outlines({kMarkStrip}, kWhiteMagentaPurple), {echoIn6(1, {16, 2}, 3), echoIn6(2, {19, 2}, 3)})),
-             kTypedIn6},
+            {"SYOSU41", 3, with({{At::Screen, "0      1      2       3 (  )"}}, with(tenthsAfterWhole(), {echoIn6(1, {16, 2}, 3), echoIn6(2, {19, 2}, 3)})),
+             kTypedIn6, nullptr, -1, {{{0, 3}, nullptr}}},
             {"SYOSU41",
              4,
              with({{At::Screen, "(きまったら    )"}, picture(At::EveryTry, 3, {16, 280, 639, 320}, 1).mayBeDrawn(), echoIn6(2, {20, 2}, 3)}, outlines({kMarkStrip}, kWhiteMagentaPurple)),
@@ -356,11 +380,11 @@ const SubjectRows kRows{
             // line in 14, the remainder under it, "まちがい" in 3 where it is negative.
             {"SYOSU52",
              1,
-             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, placed(5, 1), pointPlaced(6, 2)}, {placedGivenUp(5, 1), kPlacingHint}), kTypedIn6},
+             with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "小数点は"}, placed(5, 1), pointPlaced(6, 2)}, {placedGivenUp(5, 1), answerGivenUp(1), kPlacingHint}), kTypedIn6},
             {"SYOSU52",
              2,
              with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, placed(5, 1), placed(6, 2), placed(8, 3), pointPlaced(9, 4).mayBeDrawn()},
-                  {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), kPlacingHint}),
+                  {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), answerGivenUp(1), kPlacingHint}),
              kTypedIn6},
             {"SYOSU52", 3, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
             {"SYOSU52", 4, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},

@@ -288,6 +288,31 @@ TEST_F(Syosu52Test, AWrongPupilFailsEveryCaptionAndTheRunGoesOnToItsLastQuestion
   }
 }
 
+// "答は" and the answer given up stand in 2, the colour of a fourth miss, whatever colour the tries
+// left: a placing of captions 1 and 2 (its third miss) and the last answer of captions 7 and 8 (its
+// fourth).
+TEST_F(Syosu52Test, TheAnswerGivenUpStandsInColour2) {
+  for (const int caption : {1, 2, 7, 8}) {
+    SCOPED_TRACE(caption);
+    seed(caption + 40);
+    std::set<int> colours;  // of every cell of "答は" and the answer, at every picture shown
+    watching = [&colours](const platform::Canvas& s) {
+      const std::string top = s.rowText(0);
+      if (top.find("答は") == std::string::npos) return;
+      for (int col = columnOf(s, 0, "答"); col >= 0 && col < 40; ++col)
+        if (const std::string& c = s.cellAt(col, 0).ch; !c.empty() && c != " ") colours.insert(s.cellAt(col, 0).color);
+    };
+    runExercise52(exerciseOf(caption, 1), [](Asked asked, int) -> std::optional<std::string> {
+      if (asked == Asked::Placing) return kEnter;
+      if (asked == Asked::Final) return "99" + kEnter;
+      return std::nullopt;
+    });
+    watching = nullptr;
+    EXPECT_FALSE(giveUpsShown().empty());
+    EXPECT_EQ(colours, std::set<int>{2});
+  }
+}
+
 // A wrong placing is told "もういちど" and stays where the pupil left it; the third gives the
 // question up with "答は" and the right position, and the next question is asked.
 TEST_F(Syosu52Test, AWrongPlacingIsToldAgainAndTheThirdShowsThePosition) {

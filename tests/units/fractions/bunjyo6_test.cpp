@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fraction_pupil.h"
@@ -379,6 +380,53 @@ TEST_F(Bunjyo6, TheWholeNumberStepCountsMissesButNeverGivesUp) {
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 6);
   EXPECT_EQ(p.next, p.entries.size());
+}
+
+// The whole number is typed, with its "＝" written again at (1,9), in 7 at its first try and after a
+// wrong one in the colour of the "もういちど" just shown: 6 after the question's first miss, 2 after
+// its second.
+TEST_F(Bunjyo6, AWholeNumberTriedAgainIsTypedInTheColourOfTheLastMessage) {
+  bool whole = false, typing = false;
+  size_t planned = 0;
+  int wholeSteps = 0;
+  std::vector<int> equalsColours;
+  // Each try's first digit at (5,9) as it was drawn, its text and colour (not the field's "＿").
+  std::vector<std::pair<std::string, int>> digits;
+  const auto messagesSeen = watching;
+  watching = [&](const platform::Canvas& s) {
+    messagesSeen(s);
+    const platform::Cell& c = s.cellAt(5, 9);
+    const bool digit = !c.ch.empty() && c.ch != " " && c.ch != "＿";
+    if (typing && digit && (digits.empty() || digits.back() != std::pair{c.ch, c.color})) digits.push_back({c.ch, c.color});
+  };
+  runWith(
+      kCode, 24, 3,
+      [&](const platform::Canvas& s) {
+        typing = false;
+        std::vector<std::string> keys = rightEntries(s);
+        const Frac value = productOf(readQuestion(s).factors);
+        whole = value.d == 1 && wholeSteps++ == 0;
+        // Wrong by 10 and 20, so that each try's first digit differs from the last's.
+        if (whole) keys.insert(keys.end() - 1, {numberKeys(value.n + 10), numberKeys(value.n + 20)});
+        planned = keys.size();
+        return keys;
+      },
+      3000,
+      [&](size_t entry) {
+        typing = whole && entry + 3 >= planned;
+        if (!typing) return;
+        const platform::Canvas& s = w.screen();
+        ASSERT_EQ(s.textAt(1, 9, 2), "＝") << "try " << entry + 4 - planned;
+        equalsColours.push_back(s.cellAt(1, 9).color);
+      });
+  ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 2);
+  EXPECT_EQ(equalsColours, (std::vector<int>{7, 6, 2}));
+  std::vector<int> digitColours;
+  for (const auto& [ch, colour] : digits) digitColours.push_back(colour);
+  digitColours.resize(std::min<size_t>(digitColours.size(), 3));
+  EXPECT_EQ(digitColours, (std::vector<int>{7, 6, 2}));
 }
 
 }  // namespace

@@ -251,6 +251,29 @@ TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
   EXPECT_GE(soundsOf(kClickMs), 1);
 }
 
+// "入力不足" takes the colour of the misses the question has counted: 5, 6 and 3 after 0, 1 and 2
+// misses, not the colour the digits are typed in. Here at caption 5's improper numerators, handed in
+// empty, then wrong, then with the first emptied by a third digit, and so on.
+TEST_F(Bunjyou6, AnEmptyFieldIsToldInTheColourOfTheMisses) {
+  int questions = 0;
+  runWith(kCode, exerciseOf(5, 1), 7, [&questions](const platform::Canvas& s) {
+    std::vector<std::string> keys;
+    if (questions++ == 0) {
+      const std::vector<int> i = readQuestion(s).impropers;
+      keys = {kEnter, numeratorsKeys(i.at(0) + 1, i.at(1)), "123" + kEnter, numeratorsKeys(i.at(0) + 2, i.at(1)),
+              "123" + kEnter};
+    }
+    for (const std::string& k : rightEntries(s)) keys.push_back(k);
+    return keys;
+  });
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(v.MISS_COUNT, 2);
+  std::vector<int> colours;
+  for (size_t i = 0; i < messages.size(); ++i)
+    if (messages[i].find("入力不足") != std::string::npos) colours.push_back(messageColors[i]);
+  EXPECT_EQ(colours, (std::vector<int>{5, 6, 3}));
+}
+
 // "入力不足" and "約分を" stand until the pupil has read them: a second after each, when he looks up to
 // type again, they are still there. So in the product steps that the run marks (captions 1, 2, 4, 5
 // and 6) and at caption 5's improper numerators, which are asked again without a miss.
@@ -521,19 +544,32 @@ TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
 // A wrong whole number is simply asked again: no buzzer, no mark, no miss, as often as it comes.
 TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
   int wholeSteps = 0;
-  const FractionPupil& p = runWith(kCode, 28, 2, [&wholeSteps](const platform::Canvas& s) {
-    std::vector<std::string> keys = rightEntries(s);
-    const Frac value = productOf(readQuestion(s).factors);
-    if (value.d == 1) {
-      ++wholeSteps;
-      keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
-    }
-    return keys;
-  });
+  bool whole = false;
+  // What stands where the whole number is asked, as the pupil looks up to type each of its tries.
+  std::vector<std::string> equalsSigns;
+  size_t planned = 0;
+  const FractionPupil& p = runWith(
+      kCode, 28, 2,
+      [&](const platform::Canvas& s) {
+        std::vector<std::string> keys = rightEntries(s);
+        const Frac value = productOf(readQuestion(s).factors);
+        whole = value.d == 1;
+        if (whole) {
+          ++wholeSteps;
+          keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
+        }
+        planned = keys.size();
+        return keys;
+      },
+      3000,
+      [&](size_t entry) {
+        if (whole && entry + 4 >= planned) equalsSigns.push_back(w.screen().textAt(1, 9, 2));
+      });
   ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
   EXPECT_EQ(v.RESULT, "合");
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
   EXPECT_EQ(p.next, p.entries.size());
+  EXPECT_EQ(equalsSigns, std::vector<std::string>(size_t(4 * wholeSteps), "＝")) << "\"＝\" at (1,9) at each try";
 }
 
 }  // namespace

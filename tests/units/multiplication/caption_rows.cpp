@@ -1,4 +1,7 @@
 // The rows of the multiplication units' captions (support/caption_rows.h).
+#include <cmath>
+#include <regex>
+
 #include "support/caption_rows.h"
 #include "units/multiplication/Qq23.h"
 
@@ -69,8 +72,22 @@ std::vector<Help> reasoningBoxes(int caption) {
 }
 // Caption 6: the products of one digit by one digit, and after the fourth's box a dotted outline in
 // 15 around the whole area.
+// The third answer's box (a1 x b10) stands on the row of the ones of a, (80 + 30 a10) down, 3 a1 high,
+// leftwards from the column of the tens of b (300 + 30 b10), 30t/a1 wide; a and b read from the
+// question's rows 2 and 4 in full-width digits.
+int fullWidthNumber(const std::string& row) {
+  int n = 0;
+  for (size_t i = 0; i + 2 < row.size(); ++i)
+    if (row.compare(i, 2, "\xEF\xBC") == 0 && uint8_t(row[i + 2]) >= 0x90 && uint8_t(row[i + 2]) <= 0x99) n = 10 * n + (uint8_t(row[i + 2]) - 0x90);
+  return n;
+}
 std::vector<Help> columnBoxes() {
-  return {boxOfTyped(kAreaRight, kSolidByMisses, 1), boxOfTyped(kAreaRoom, kSolidByMisses, 2), boxOfTyped(kAreaLeft, kSolidByMisses, 3),
+  const auto tensByOnes = [](const std::vector<std::string>& shown, const std::string& typed, const std::string&) {
+    const int a = fullWidthNumber(shown[2]), b = fullWidthNumber(shown[4]);
+    const int a1 = std::max(a % 10, 1), x = 300 + 30 * (b / 10), y = 80 + 30 * (a / 10);
+    return HelpBox{x - int(std::lround(30 * std::strtod(typed.c_str(), nullptr) / a1)), y, x, y + 3 * a1};
+  };
+  return {boxOfTyped(kAreaRight, kSolidByMisses, 1), boxOfTyped(kAreaRoom, kSolidByMisses, 2), boxOfTyped(kAreaLeft, kSolidByMisses, 3).spanning(tensByOnes),
           boxOfTyped(kAreaLeft, kSolidByMisses, 4), boxOfTyped({299, 79, 535, 375}, {15}, 4), picturePutBack(kAreaRoom)};
 }
 
@@ -108,8 +125,19 @@ std::vector<Help> columnBandBoxes() {
           picturePutBack(kBandsRoom)};
 }
 // Caption 7: from (500,65) over the tally of b rows 40 pixels high, 15, 13, 5: leftwards over the
-// tens' blocks, rightwards over the ones' sticks, then over the whole.
-std::vector<Help> tallyBoxes() { return {boxOfTyped({272, 65, 639, 461}, kBandsByMisses), picturePutBack(kBandsRoom)}; }
+// tens' blocks, rightwards over the ones' sticks, then over the whole. The ones' box (the second
+// answer) is dotted, 6 + 10t/b pixels wide (the quotient's whole part) and 40b high, b read from
+// 「a1xb」 on row 7; its pen reaches a pixel further right and down.
+std::vector<Help> tallyBoxes() {
+  const HelpBox tally{272, 65, 639, 461};
+  const auto onesBox = [](const std::vector<std::string>& shown, const std::string& typed, const std::string&) {
+    std::smatch m;
+    const int b = std::regex_search(shown[7], m, std::regex("[0-9]x([0-9])")) ? std::stoi(m[1]) : 1;
+    const long t = std::lround(std::strtod(typed.c_str(), nullptr));
+    return HelpBox{500, 65, 500 + 6 + int(10 * t / b) + 1, 65 + 40 * b + 1};
+  };
+  return {boxOfTyped(tally, kBandsByMisses), boxOfTyped(tally, kBandsByMisses, 2).spanning(onesBox), picturePutBack(kBandsRoom)};
+}
 
 const SubjectRows kRows{
     .waits =
@@ -380,7 +408,7 @@ const SubjectRows kRows{
             {"JYOU33", 3, reasoningBoxes(3)},
             {"JYOU33", 4, reasoningBoxes(4)},
             {"JYOU33", 5, reasoningBoxes(5)},
-            {"JYOU33", 6, columnBoxes()},
+            {"JYOU33", 6, columnBoxes(), kSharedTryColors, nullptr, -1, {{{0, 0, 3}, nullptr}}},
             {"JYOU33", 7, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, picturePutBack(kAreaRoom)}},
             {"JYOU33", 8, {{At::Screen, "(一の位は)"}, {At::Screen, "(十の位は)"}, {At::Screen, "(足して)"}, picturePutBack(kAreaRoom)}},
             // JYOU34: every try's box over the bands (captions 1 to 4) or the tally (7); a sum of the
@@ -392,7 +420,7 @@ const SubjectRows kRows{
             {"JYOU34", 4, columnBandBoxes()},
             {"JYOU34", 5, {{At::Screen, "(一けたずつ)"}, picturePutBack(kBandsRoom)}},
             {"JYOU34", 6, {{At::Screen, "(一けたずつ)"}, {At::Screen, "( 足して )"}, picturePutBack(kBandsRoom)}},
-            {"JYOU34", 7, tallyBoxes()},
+            {"JYOU34", 7, tallyBoxes(), kSharedTryColors, nullptr, -1, {{{0, 3}, nullptr}}},
             {"JYOU34", 8, {}},
             // JYOU4: a sum of the reasoning typed from its lowest place (none in caption 1) says so;
             // the column form's digits asked one by one, and its total added.
