@@ -157,7 +157,7 @@ private:
     using units::kit::AnswerMoment;
     const platform::Canvas& s = w_.screen();
     switch (m) {
-      case AnswerMoment::KeyAwaited: awaited_ = a.typedRight; break;
+      case AnswerMoment::KeyAwaited: awaited_ = a.play.typedRight; break;
       case AnswerMoment::Asked: {
         AnswerSeen seen;
         seen.number = int(seen_.size()) + 1;
@@ -167,12 +167,12 @@ private:
         seen.hintMode = shared::vars().HINT_MODE;
         seen.askedRowZero = s.rowText(0);
         seen.shown = a.shown;
-        seen.showsNoAnswer = a.showsNoAnswer;
-        seen.ownAnswerMark = bool(a.showAnswer);
-        seen.keepsTryAtGiveUp = a.keepsTryAtGiveUp;
-        seen.keepsTriesRecord = a.keepsTriesRecord;
-        seen.builtPicture = a.builtPicture;
-        seen.nearMisses = a.nearMisses;
+        seen.showsNoAnswer = a.play.showsNoAnswer;
+        seen.ownAnswerMark = bool(a.marks.showAnswer);
+        seen.keepsTryAtGiveUp = a.play.keepsTryAtGiveUp;
+        seen.keepsTriesRecord = a.play.keepsTriesRecord;
+        seen.builtPicture = a.play.builtPicture;
+        seen.nearMisses = a.play.nearMisses;
         keeps_ = plan_.count(seen.number) > 0 || plan_.count(seen.number - 1) > 0;
         if (keeps_) seen.askedScreen = s.image().copy();
         seen_.push_back(std::move(seen));
@@ -617,7 +617,7 @@ inline MarksStanding marksOfTheFirstMissStanding(const AnswerSeen& a) {
 // give-up (the markers of a clock's strip, the outlines of lengths, the rays of the angles turned), each
 // try's own. Where they keep them, something that the first miss drew and that stood so through the
 // tries after it stands so under the give-up; where they keep none, the answer does not declare that
-// they stand (Answer::keepsTriesRecord), which would let a try's picture stand unseen.
+// they stand (Answer::Play::keepsTriesRecord), which would let a try's picture stand unseen.
 struct TriesRecordCase {
   int exercise = 1;
   int answer = 1;
@@ -648,7 +648,7 @@ inline void expectTriesRecords(World& w, const std::vector<TriesRecordCase>& cas
 // A picture that the run builds a question at a time (a table that grows a row, a graph a point and a
 // line): answer n of exercise e's run, the last of its question, missed once first, the run broken
 // off at the next question's first answer. As that is asked, the rooms that the answer declares its
-// built picture (Answer::builtPicture) hold more than they held as answer n was asked, and some of
+// built picture (Answer::Play::builtPicture) hold more than they held as answer n was asked, and some of
 // what they held then stands as it stood; and of what the miss drew there, less than half stands as
 // it drew it (a right answer's line drawn in the first try's colour may cross where its mark was).
 // Where the unit builds no picture, the answer declares none.

@@ -415,7 +415,7 @@ public:
       if (holdMinute) v.START_TIME = shared::wholeSeconds();
     };
     std::optional<WatchingAnswers> watching(std::in_place, [&](units::kit::AnswerMoment m, const units::kit::Answer& a) {
-      if (m == units::kit::AnswerMoment::KeyAwaited) awaited = a.typedRight;
+      if (m == units::kit::AnswerMoment::KeyAwaited) awaited = a.play.typedRight;
       if (m == units::kit::AnswerMoment::Try) {
         pending = true;
         if (++tries == 2 + int(wrong.size()) && !leaving) {

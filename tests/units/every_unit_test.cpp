@@ -23,8 +23,8 @@
 // - after a give-up, nothing the last try drew stands but in the give-up's colour (its place shows
 //   the right answer there, or nothing): not as it was, nor drawn again in another colour, but as
 //   the record of the tries that the unit's mark of it drew (AnswerMoment::Missed) where the unit
-//   keeps one (Answer::keepsTriesRecord), and the whole try where the give-up keeps it under no
-//   answer (Answer::keepsTryAtGiveUp);
+//   keeps one (Answer::Play::keepsTriesRecord), and the whole try where the give-up keeps it under no
+//   answer (Answer::Play::keepsTryAtGiveUp);
 // - after a give-up, what the tries' inputs took away (lit as the answer was asked: a tape cut
 //   back, a cup emptied) is as it was asked, in the give-up's colour, or black where the place
 //   shows the answer, and a place set to the answer changes from the try's setting;
@@ -39,24 +39,24 @@
 // - no hint or word that the marks of a wrong try or a give-up drew anywhere (outside the place of
 //   the answer's tries) stands as the next step's or question's first try is taken (Standing),
 //   where it shows otherwise than the screen did as its answer's first try began, but the record
-//   of the tries that a unit keeps through the question (Answer::keepsTriesRecord: what a wrong
+//   of the tries that a unit keeps through the question (Answer::Play::keepsTriesRecord: what a wrong
 //   try's showTyped and markTyped drew, never its hint), up to the next question, and what a mark
 //   draws to stand past its answer (kit::drawStanding: a missed fact's reading beside its line),
 //   never beside a hint's word or arrow;
 // - nothing the question before drew stands undrawn under the next question's picture (within the
 //   box of what its frame and step drew in a cell) as its first try is taken, but what a step drew
 //   to stand (kit::drawStanding: the race track), what the timer display drew (its bar), and
-//   in a picture that the run builds a question at a time (within Answer::builtPicture), where
+//   in a picture that the run builds a question at a time (within Answer::Play::builtPicture), where
 //   what the question before added after its first try stands at its right try's picture;
 // - what is drawn to stand writes only the texts it says (kit::drawStanding), and what the right
 //   answer puts back (kit::rightTryPictureAlone) is what stood as its first try was taken;
 // - no wrong try is taken for the answer: the pupil misses just outside its tolerance first
-//   (Answer::nearMisses), and at every third wrong try of a run that goes above the answer by a
+//   (Answer::Play::nearMisses), and at every third wrong try of a run that goes above the answer by a
 //   large value (just past the scale its tries' pictures show, the largest the field takes);
 // - every wrong try is told in words, and every word its mark writes stands to the mark's end and
 //   until a screen has shown it; where it writes in the message area, nothing a try before drew
 //   there stands beside or under it undrawn since ("大きいちど");
-// - a give-up shows the answer unless the unit says why not (Answer::showsNoAnswer, or the hint
+// - a give-up shows the answer unless the unit says why not (Answer::Play::showsNoAnswer, or the hint
 //   mode that stands: kit::Drill::keepHintModeThatStands); a device set with keys (clock hands, a
 //   tape, a pointer) shows at its give-up what the run played again to the same answer, its last
 //   try there right, sets;
@@ -492,7 +492,7 @@ std::optional<std::string> runsOffScreen(const platform::Canvas& s) {
 //   as they drew it as the next answer's first try is taken (the next step or question): a hint
 //   or a word anywhere but the message area, whose own rule holds; what the showTyped and
 //   markTyped of a wrong try drew at an answer that keeps a record of its tries
-//   (Answer::keepsTriesRecord) may stand while its question lasts;
+//   (Answer::Play::keepsTriesRecord) may stand while its question lasts;
 // - what the question before drew (its steps, its tries, their marks) still standing, undrawn,
 //   within the box of what the next question's frame and step drew in a cell, as its first try is
 //   taken: the last question's picture under the next one's;
@@ -607,7 +607,7 @@ public:
         lastRight_ = false;
         if (firstAsk_) builtBefore_ = built_;
         built_.clear();
-        for (const units::kit::Room& r : a.builtPicture) built_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
+        for (const units::kit::Room& r : a.play.builtPicture) built_.push_back(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)));
         firstTakenValid_ = false;
         firstTryTakenSnapped_ = false;
         askedPeriod_ = s_.drawingPeriod();
@@ -617,7 +617,7 @@ public:
         for (Hint& h : hints_)
           if (h.answer == 0) h.answer = answer_;
         firstTryTaken_ = false;
-        if (a.keepsTriesRecord) keepRecord_.insert(answer_);
+        if (a.play.keepsTriesRecord) keepRecord_.insert(answer_);
         checkAtTaken_ = true;
         newQuestion_ = firstAsk_ && question_ > 1;
         firstAsk_ = false;
@@ -637,7 +637,7 @@ public:
         cellsInto(cellsAtTry_, s_, kRows);
         break;
       case AnswerMoment::Taken:
-        if (!firstTryTakenSnapped_ && (a.showTyped || a.markTyped)) {
+        if (!firstTryTakenSnapped_ && (a.pictures.showTyped || a.pictures.markTyped)) {
           snap(firstTaken_, s_);
           firstTakenValid_ = true;
         }
@@ -663,7 +663,7 @@ public:
       case AnswerMoment::Right:
         lastRight_ = true;
         endTry(false);
-        if (!a.builtPicture.empty()) noteRightPicture();
+        if (!a.play.builtPicture.empty()) noteRightPicture();
         begin(Kind::After);
         break;
       case AnswerMoment::GivenUp:
@@ -1183,7 +1183,7 @@ private:
   int checkedUpTo_ = 0;  // the marks of the answers up to this one were looked for
   std::set<uint32_t> reported_;  // periods whose marks were found standing
   std::map<uint32_t, std::vector<QRect>> clockDrawn_;  // what the timer display drew, by period
-  std::set<int> keepRecord_;  // the answers that keep a record of their tries (Answer::keepsTriesRecord)
+  std::set<int> keepRecord_;  // the answers that keep a record of their tries (Answer::Play::keepsTriesRecord)
   std::map<int, std::set<size_t>> wordCells_;  // of each answer, the cells where its tries' marks wrote
   std::vector<platform::Cell> cellsAtTaken_;
   std::vector<platform::GraphicText> textsAtTaken_;
@@ -1225,7 +1225,7 @@ public:
         headerDue_ = std::exchange(questionBegun_, std::nullopt);
         snap(asked_, s);
         askedAny_ = true;
-        ownMark_ = bool(a.markWrong);
+        ownMark_ = bool(a.marks.markWrong);
         asked(a);
         noteAsked(a, s);
         if (plan_.replays && asks == plan_.replays->answer && askedCells_ != plan_.replays->asked) replayEnds_ = true;
@@ -1300,14 +1300,14 @@ public:
         ++givenUpInRun_;
         told(s);
         answerInPlace_ = a.read.place && kitShowsAnswer(a);
-        if (a.keepsTryAtGiveUp && kitShowsAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
+        if (a.play.keepsTryAtGiveUp && kitShowsAnswer(a)) fault("the try (" + planned_ + ") is kept beside the answer shown", s);
         givenUp(s);
         takenAwayBack(s);
         answerShownAtGiveUp(a, s);
         noteDeviceGiveUp(s);
         lastMoment_ = messageAreaOf(s.image());
         break;
-      case AnswerMoment::KeyAwaited: awaitedKey_ = a.typedRight; break;
+      case AnswerMoment::KeyAwaited: awaitedKey_ = a.play.typedRight; break;
     }
     w_.screen().forgetReach();
   }
@@ -1456,14 +1456,14 @@ private:
                    : Phase::First;
     current_.keys = a.read.keys;
     current_.reaches = bool(a.read.others);
-    current_.named = !a.typedWrong.empty();
+    current_.named = !a.play.typedWrong.empty();
     largest_.reset();
     toldWords_.clear();
     current_.right = units::kit::rightTry(a);
     current_.wrong = units::kit::wrongTries(a);
-    current_.missesAllowed = a.missesAllowed;
-    current_.text = !a.typedRight.empty() || a.everyTryANumber;
-    if (phase_ == Phase::GiveUp && a.missesAllowed != units::kit::kNoMissLimit) ++giveUpsAsked;
+    current_.missesAllowed = a.judging.missesAllowed;
+    current_.text = !a.play.typedRight.empty() || a.play.everyTryANumber;
+    if (phase_ == Phase::GiveUp && a.judging.missesAllowed != units::kit::kNoMissLimit) ++giveUpsAsked;
     wrongs_ = 0;
   }
 
@@ -1825,7 +1825,7 @@ private:
 
   // The pixels of the last try that the unit's mark of it drew again in another colour: the record
   // of the try in its own colour, which may stand so where the unit keeps one
-  // (Answer::keepsTriesRecord: KAKU4's rays of the tries), as the marks at the typed value
+  // (Answer::Play::keepsTriesRecord: KAKU4's rays of the tries), as the marks at the typed value
   // (markTyped) do; anywhere else a try redrawn is a try standing.
   void missed(const platform::Canvas& s) {
     const QImage& now = s.image();
@@ -1916,8 +1916,8 @@ private:
 
   // As the answer is asked: the screen's text then, and how the pupil will try.
   void noteAsked(const units::kit::Answer& a, const platform::Canvas& s) {
-    keepsRecord_ = a.keepsTriesRecord;
-    keepsTry_ = a.keepsTryAtGiveUp;
+    keepsRecord_ = a.play.keepsTriesRecord;
+    keepsTry_ = a.play.keepsTryAtGiveUp;
     cellsOf(askedCells_, s);
     const size_t width = size_t(s.viewSize().width()), height = size_t(s.viewSize().height());
     if (away_.size() != width * height || deviceLines_.size() != height) {
@@ -2021,12 +2021,12 @@ private:
   // Where the give-up shows the answer, by the kit's rule: after "答は" (or in the unit's own words),
   // and in the place of the last try.
   static bool kitShowsAnswer(const units::kit::Answer& a) {
-    return !a.shown.empty() && (a.showAnswer || shared::vars().HINT_MODE == 0);
+    return !a.shown.empty() && (a.marks.showAnswer || shared::vars().HINT_MODE == 0);
   }
   // Where the give-up owes the answer: everywhere but where the unit says why its rules show none
-  // (Answer::showsNoAnswer, or the hint mode that stands, kit::Drill::keepHintModeThatStands),
+  // (Answer::Play::showsNoAnswer, or the hint mode that stands, kit::Drill::keepHintModeThatStands),
   // and there too where the kit shows one.
-  static bool answerDue(const units::kit::Answer& a) { return a.showsNoAnswer.empty() || kitShowsAnswer(a); }
+  static bool answerDue(const units::kit::Answer& a) { return a.play.showsNoAnswer.empty() || kitShowsAnswer(a); }
 
   // A device set with the keys goes back where it stood as the answer was asked, to the answer, or
   // away: where the last try left taken away what stood as the answer was asked (a tape cut back, a
@@ -2349,7 +2349,7 @@ private:
     bool wrote = false;  // its mark wrote a word
   };
   std::vector<Told> noNumberTold_;  // its mark, the screen
-  bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::markWrong)
+  bool ownMark_ = false;  // the answer marks a wrong try its own way (Answer::Marks::markWrong)
   // What each try of the answer typed, and the cells (characters, colour) and pixels its showTyped drew.
   struct Echo {
     std::string typed;
@@ -2373,8 +2373,8 @@ private:
   std::vector<platform::Cell> tryCells_;  // the text as the last try left it, drawnByTry's
   Drawn lastTry_;
   std::vector<QRgb> recorded_;  // each pixel of the last try as its record redrew it (0: not so)
-  bool keepsRecord_ = false;  // the answer's marks keep a record of the tries (Answer::keepsTriesRecord)
-  bool keepsTry_ = false;     // the give-up keeps the last try under no answer (Answer::keepsTryAtGiveUp)
+  bool keepsRecord_ = false;  // the answer's marks keep a record of the tries (Answer::Play::keepsTriesRecord)
+  bool keepsTry_ = false;     // the give-up keeps the last try under no answer (Answer::Play::keepsTryAtGiveUp)
   bool answerInPlace_ = false;  // the give-up's place shows the answer
   std::vector<platform::Cell> askedCells_, keysCells_, missedCells_;  // the text as asked, at a try's keys, at its miss
   std::vector<platform::GraphicText> askedTexts_, missedTexts_;
@@ -2636,9 +2636,9 @@ INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaption
 //   run booked;
 // - a question given up (under the hint mode 0 of the program's start, and the 1 that a unit
 //   before may leave) shows its answer after "答", or, where the answer says why its unit's rules
-//   show none (Answer::showsNoAnswer) and shows it by no marks of its own, or has none to show,
+//   show none (Answer::Play::showsNoAnswer) and shows it by no marks of its own, or has none to show,
 //   " まちがい " and no answer, the last try taken away (or standing, where the answer keeps it:
-//   Answer::keepsTryAtGiveUp); a unit whose give-up shows nothing says so (kSilentGiveUp).
+//   Answer::Play::keepsTryAtGiveUp); a unit whose give-up shows nothing says so (kSilentGiveUp).
 // A unit without a row of its own (KASA2) books nothing.
 std::vector<std::string> playedCodes() {
   std::vector<std::string> codes;

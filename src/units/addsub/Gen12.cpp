@@ -145,7 +145,7 @@ kit::Step Run::step() {
     setUpStep();
   }
   kit::Answer answer = markedAnswer();
-  answer.onRight = timedRun() ? shared::PIPO0 : shared::OK0;
+  answer.marks.onRight = timedRun() ? shared::PIPO0 : shared::OK0;
   return kit::Step::ask(answer);
 }
 

@@ -181,8 +181,8 @@ kit::Step Run::step() {
   if (stepsLeft() == 1) return kit::Step::endQuestion();
   at == 0 ? writeFirstStep(*this) : writeColumnStep(*this, at);
   kit::Answer answer = digitAnswer();
-  answer.showTyped = [this](double typed) { drawTypedFrame(*this, int(typed)); };
-  answer.onWrong = [this](double typed) { showBorrowHint(*this, int(typed)); };
+  answer.pictures.showTyped = [this](double typed) { drawTypedFrame(*this, int(typed)); };
+  answer.marks.onWrong = [this](double typed) { showBorrowHint(*this, int(typed)); };
   return kit::Step::ask(answer);
 }
 

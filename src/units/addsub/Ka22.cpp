@@ -134,8 +134,8 @@ kit::Step Run::step() {
   }
   at == 0 ? firstStep() : columnStep(at);
   kit::Answer answer = digitAnswer();
-  answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
-  answer.onWrong = [this](double typed) { showCarryHint(int(typed)); };
+  answer.pictures.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
+  answer.marks.onWrong = [this](double typed) { showCarryHint(int(typed)); };
   return kit::Step::ask(answer);
 }
 

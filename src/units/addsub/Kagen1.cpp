@@ -196,10 +196,10 @@ kit::Step Run::step() {
   chooseQuestion();
   drawQuestion();
   kit::Answer answer = field.answer();
-  answer.markTyped = [this](double typed) {
+  answer.pictures.markTyped = [this](double typed) {
     if (withNumberLine()) drawAnswerBar(typed);
   };
-  answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
+  answer.marks.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
   return kit::Step::ask(answer);
 }
 

@@ -230,14 +230,14 @@ kit::Step Run::step() {
   if (firstStep()) written ? drawWrittenQuestion(*this) : drawMentalQuestion(*this);
   if (written) prepareWrittenPlace(*this);
   kit::Answer answer;
-  answer.showsNoAnswer = "three wrong digits give the question up with まちがい";
+  answer.play.showsNoAnswer = "three wrong digits give the question up with まちがい";
   answer.right = expected;
   answer.read = written ? kit::oneKeyField(11 - 2 * place, 7) : kit::pushedField(22, 5, 3);
   // A mental sum's try that is no number (a key its cells do not keep) draws no box.
-  answer.markTyped = [this, written](double typed) {
+  answer.pictures.markTyped = [this, written](double typed) {
     written ? showWrittenTry(*this, int(typed)) : showMentalTry(*this, int(typed));
   };
-  answer.onRight = shared::OK0;
+  answer.marks.onRight = shared::OK0;
   return kit::Step::ask(answer);
 }
 

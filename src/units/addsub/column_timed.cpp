@@ -49,7 +49,7 @@ void writeTimedResult(const ColumnForm& form, const kit::TimedGrid::Place& place
 
 void completeOnRight(kit::Answer& answer, bool tensAsked, const ColumnForm& form,
                      const kit::TimedGrid::Place& place, int ones, int tens) {
-  answer.onRight = [tensAsked, form, place, ones, tens] {
+  answer.marks.onRight = [tensAsked, form, place, ones, tens] {
     shared::PI0();
     if (tensAsked) writeTimedResult(form, place, ones, tens);
   };

@@ -132,7 +132,7 @@ kit::Answer LargeDrill::digitAnswer() {
   answer.read = kit::oneKeyField(form.digitColumn(place), form.answerRow());
   if (kind == RunKind::Column) return answer;
   const bool completes = place == 2;
-  answer.onRight = [this, completes] {
+  answer.marks.onRight = [this, completes] {
     kind == RunKind::Timed ? shared::PI0() : shared::PIPO0();
     if (!completes) return;
     writeGridResult(gridPlace, result());

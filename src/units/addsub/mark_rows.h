@@ -76,7 +76,7 @@ protected:
   kit::Answer markedAnswer() const {
     kit::Answer answer = field.answer();
     auto wrongMarks = std::make_shared<MarkCells>();
-    answer.markTyped = [this, wrongMarks](double typed) {
+    answer.pictures.markTyped = [this, wrongMarks](double typed) {
       if (timedRun()) return;
       MarkCells drawn;
       {

@@ -66,12 +66,12 @@ kit::Answer TwoDigitRun::digitAnswer() const {
   const kit::Input cell = kit::oneKeyField(answerCol, answerRow);
   answer.read = kit::Input([this] { return readDigit(); }, cell.place, cell.keys);
   if (!timedRun()) {
-    answer.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
+    answer.pictures.showTyped = [this](double typed) { drawTypedFrame(int(typed)); };
     return answer;
   }
   const bool tensAsked = stepsLeft() == 1;
   completeOnRight(answer, tensAsked, timedPanel_.form, gridPlace_, onesDigit(), tensDigit());
-  if (tensAsked) answer.onWrong = [this](double typed) { showForgotten(typed); };
+  if (tensAsked) answer.marks.onWrong = [this](double typed) { showForgotten(typed); };
   return answer;
 }
 

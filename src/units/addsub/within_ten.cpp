@@ -65,7 +65,7 @@ kit::Step TenDrill::step() {
     answer.read = kit::numberField(24, 3, 2);
   }
   illustrated_ = false;
-  answer.markTyped = [this](double typed) { drawTyped(typed); };
+  answer.pictures.markTyped = [this](double typed) { drawTyped(typed); };
   return kit::Step::ask(answer);
 }
 

@@ -307,7 +307,7 @@ kit::Answer Run::cupsInTenths(bool first) {
     s.boxBy(40 + 100 * w(), 390, 10 * (v % 10), 1, 3);
   }
   const int from = first ? 40 : 40 + 100 * w();
-  a.markTyped = [from](double typed) {
+  a.pictures.markTyped = [from](double typed) {
     kit::typedBox(from, 380, 100 * std::min(typed, 9.0), 20, kWhiteGreyPurple.now(), LineStyle::Dotted);
   };
   return a;
@@ -343,9 +343,9 @@ kit::Answer Run::cupsByKeys(bool first) {
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown.clear();
-    a.showsNoAnswer = "a position given up shows まちがい";
+    a.play.showsNoAnswer = "a position given up shows まちがい";
   }
-  a.markTyped = [](double typed) {
+  a.pictures.markTyped = [](double typed) {
     const int y = kit::px(386 - 11 * typed);
     screen().line(460, y, 540, y, kWhiteGreyPurple.now(), LineStyle::Dotted);
   };
@@ -411,9 +411,9 @@ kit::Answer Run::barByKeys(bool first) {
     for (int x : {112, 240}) symbolAt(x, 66, 13, shared::DL0);
     a = typedAnswer(20, 2, 3, ExactDecimal(v), {});
     a.shown.clear();
-    a.showsNoAnswer = "a position given up shows まちがい";
+    a.play.showsNoAnswer = "a position given up shows まちがい";
   }
-  a.markTyped = mark;
+  a.pictures.markTyped = mark;
   return a;
 }
 
@@ -463,7 +463,7 @@ kit::Answer Run::markerByKeys(bool first) {
       valueMarker(16, 280, k);
     });
     a.shown = decimals::givenUpAnswer(ExactDecimal(v));
-    a.markTyped = mark;
+    a.pictures.markTyped = mark;
     return a;
   }
   eraseCells(4, 2, 22);

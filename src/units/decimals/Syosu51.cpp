@@ -245,7 +245,7 @@ kit::Answer Run::answerAt(const ExactDecimal& right, int col, int row, int width
   kit::Answer a = kit::decimalAnswer(right, {kit::kTenThousandths, kit::SizeBy::Value, kHintColor});
   a.read = kit::numberField(col, row, width).before([] { screen().color(6); });
   a.shown = rt::numText(float(right.toDouble()));
-  a.beforeGiveUp = [] {
+  a.marks.beforeGiveUp = [] {
     vars().HINT_MODE = 0;
     shared::CLE0();
     screen().color(int(vars().SYMBOL_COLOR));
@@ -311,7 +311,7 @@ kit::Answer Run::length() {
   eraseCells(7, 10, 8);
   printAt(7, 10, 7, "0        " + shown + x.shownUnit);
   const double right = x.answer.toDouble();
-  a.markTyped = [right, larger = caption() == 3](double typed) {
+  a.pictures.markTyped = [right, larger = caption() == 3](double typed) {
     if (larger && typed / right > 10) typed = 1000;
     kit::typedBox(120, 220, 200 * typed / right, 80, 0);
     kit::typedBox(120, 220, 200 * typed / right, 80, kit::tryColor(), LineStyle::Dotted);
@@ -430,7 +430,7 @@ kit::Answer Run::writtenSum() {
     a = writtenAnswer(ExactDecimal(f + second, 2));
     s.boxBy(16, 261, barLength(f), 40, 11, 3);
     s.boxBy(16 + barLength(f), 301, barLength(second), -40, 14, 1);
-    a.markTyped = [](double typed) {
+    a.pictures.markTyped = [](double typed) {
       const double width = 80 * std::min(typed, 100.0);
       kit::typedBox(16, 260, width, 42, 0);
       kit::typedBox(16, 260, width, 42, int(vars().SYMBOL_COLOR), LineStyle::Dotted);
@@ -441,7 +441,7 @@ kit::Answer Run::writtenSum() {
     a = writtenAnswer(ExactDecimal(f, 2));
     s.boxBy(16, 220, barLength(f + second), 20, 11, 3);
     s.boxBy(16, 260, barLength(second), 20, 14, 1);
-    a.markTyped = [x = 17 + 0.8 * second](double typed) {
+    a.pictures.markTyped = [x = 17 + 0.8 * second](double typed) {
       kit::typedBox(kit::px(x), 260, 80 * std::min(typed, 100.0) - 1, 20, kit::tryColor(), LineStyle::Dotted);
     };
   }

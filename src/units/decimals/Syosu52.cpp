@@ -217,19 +217,19 @@ Worked LongDivision::work() {
 // a digit's value with the character's (a blank and the point count as 0).
 kit::Answer LongDivision::keyAnswer() {
   kit::Answer a;
-  a.showsNoAnswer = "a division given up shows まちがい";
+  a.play.showsNoAnswer = "a division given up shows まちがい";
   const char asked = askedNow();
   a.right = valueOf(asked);
-  a.missesAllowed = kMissesInDivision;
-  if (asked < '0' || asked > '9') a.typedRight = keyOf(asked);
+  a.judging.missesAllowed = kMissesInDivision;
+  if (asked < '0' || asked > '9') a.play.typedRight = keyOf(asked);
   a.read = kit::Input([this] { return readKey(); }, [this](const std::string&) { takeAway(); },
                       [](const std::string& value) {
                         const bool oneKey = value.size() == 1 && (isDigit(value) || value == ".");
                         return oneKey || value == keyOf(' ') ? value : std::string();
                       });
   a.value = [this] { return isDigit(key_) ? std::optional<double>(valueOf(key_[0])) : std::nullopt; };
-  a.judge = [this](const std::string&) { return keyIsRight(key_, askedNow()) ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.onRight = [this] {
+  a.judging.judge = [this](const std::string&) { return keyIsRight(key_, askedNow()) ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.marks.onRight = [this] {
     shared::OK0();
     eraseCells(15, 0, 15);
     takeKey(key_);
@@ -529,8 +529,8 @@ kit::Answer Run::placingAnswer() {
     drawPlaced(placing.right, screen().textColor());
   };
   a.value = [this] { return double(placing.position); };
-  a.onRight = shared::OK0;
-  a.beforeGiveUp = giveUpInColour;
+  a.marks.onRight = shared::OK0;
+  a.marks.beforeGiveUp = giveUpInColour;
   return a;
 }
 
@@ -585,9 +585,9 @@ kit::Answer Run::finalAnswer(const ExactDecimal& right, int col) const {
   kit::Answer a = kit::answerOf(right.toDouble());
   a.read = kit::numberField(col, 11, 7);
   kit::judgeWithin(a, kit::kHundredths, right);
-  a.missesAllowed = kFinalMisses;
-  a.onRight = shared::OK0;
-  a.beforeGiveUp = giveUpInColour;
+  a.judging.missesAllowed = kFinalMisses;
+  a.marks.onRight = shared::OK0;
+  a.marks.beforeGiveUp = giveUpInColour;
   return a;
 }
 

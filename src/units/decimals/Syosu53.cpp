@@ -246,11 +246,11 @@ int outlineColor() { return int(vars().SYMBOL_COLOR) * 2 + 1; }
 // routine's, by the hint mode that stands; the give-up shows " まちがい ".
 kit::Answer typedAnswer(const ExactDecimal& right, int col, int row, int width, const std::string& unit = "") {
   kit::Answer a;
-  a.showsNoAnswer = "a question given up shows まちがい";
+  a.play.showsNoAnswer = "a question given up shows まちがい";
   a.right = right.toDouble();
   a.read = kit::numberField(col, row, width, unit);
-  a.judge = [right](const std::string& typed) { return isRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.onRight = shared::OK0;
+  a.judging.judge = [right](const std::string& typed) { return isRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.marks.onRight = shared::OK0;
   return a;
 }
 
@@ -349,7 +349,7 @@ kit::Step Run::asking(kit::Answer answer) {
   band_ = screen().newPicture(kOutlineBand.width(), kOutlineBand.height());
   band_->drawPicture(screen(), 0, 0, kOutlineBand.x(), kOutlineBand.y(), kOutlineBand.width(),
                      kOutlineBand.height());
-  rightOutline_ = answer.markTyped ? [mark = answer.markTyped, right = answer.right] { mark(right); }
+  rightOutline_ = answer.pictures.markTyped ? [mark = answer.pictures.markTyped, right = answer.right] { mark(right); }
                                    : std::function<void()>();
   return kit::Step::ask(answer);
 }
@@ -391,7 +391,7 @@ kit::Answer Run::multiplied() {
   const int y0 = (s.row + 5) * 33;
   valueBar(right.toDouble(), y0, 1, 7, 5);
   kit::Answer answer = typedAnswer(right, 24, s.row, s.width);
-  answer.markTyped = [y0](double t) {
+  answer.pictures.markTyped = [y0](double t) {
     const double rows = std::min(4 + 12 * rt::intFloor(t / 1000), 300.0);
     dottedOutline(116, y0 + 11, t < 1000 ? t / 2 : 500, rows + 2);
   };
@@ -433,7 +433,7 @@ kit::Answer Run::divided() {
   // Caption 2 writes "f分の1" at the right of the row the outline runs along: a long outline passes
   // behind it, cut before its first character.
   const kit::Room room = caption() == 2 ? kit::Room{.right = 16 * kFractionLabelColumn - 3} : kit::Room{};
-  answer.markTyped = [y0, m = m, room](double t) {
+  answer.pictures.markTyped = [y0, m = m, room](double t) {
     dottedOutline(116, y0 - 14, std::min(5000 * t / m, 1000.0), 6, room);
   };
   return answer;
@@ -458,7 +458,7 @@ kit::Answer Run::roundedAtTop() {
   scaledBar(r.value);
   printAt(4, 2, 5, printed(r.value) + "の上ーけたの概数は  ");
   kit::Answer answer = typedAnswer(r.answer, 30, 2, 8);
-  answer.markTyped = [](double t) { dottedOutline(60, 209, 50 * typedBelowTen(t), 35); };
+  answer.pictures.markTyped = [](double t) { dottedOutline(60, 209, 50 * typedBelowTen(t), 35); };
   return answer;
 }
 
@@ -478,7 +478,7 @@ kit::Answer Run::product() {
   for (int j = 1; j <= n; ++j) screen().boxBy(60, 210 + 20 * j, kit::px(w), 12, 7, 5);
   screen().boxBy(60, 210 + 20 * (n + 1), kit::px(w * (b - n)), 12, 7, 5);
   kit::Answer answer = typedAnswer(right, 22, 2, 8);
-  answer.markTyped = [w, b, n, right = right.toDouble()](double t) {
+  answer.pictures.markTyped = [w, b, n, right = right.toDouble()](double t) {
     if (n == 0)
       kit::typedBox(60, 230, w * (b - n) * t / right, 12, outlineColor(), LineStyle::Dotted);
     else
@@ -505,14 +505,14 @@ kit::Answer Run::quotient() {
   kit::Answer answer = typedAnswer(right, 24, 2, 8);
   // The grid stays below the hint's row, which a tall area reaches into: its lines would cut the
   // hint's characters.
-  answer.showTyped = [=](double) {
+  answer.pictures.showTyped = [=](double) {
     constexpr int kBelowHint = 5 * 33;
     const int top = std::max(360 - kit::px(sy * b), kBelowHint);
     for (int i = 1; i <= gx; ++i) screen().line(200 + 40 * i, 360, 200 + 40 * i, top, 0);
     for (int i = 1; i <= gy && 360 - 30 * i >= kBelowHint; ++i)
       screen().line(200, 360 - 30 * i, 200 + kit::px(sx * x), 360 - 30 * i, 0);
   };
-  answer.markTyped = [=](double t) {
+  answer.pictures.markTyped = [=](double t) {
     constexpr double kWidest = 800;
     if (sx * t > kWidest) t = kWidest / sx;
     kit::typedBox(200, 370 + 4 * int(vars().MISS_COUNT), sx * t, 1, outlineColor());
@@ -535,7 +535,7 @@ kit::Answer Run::quotientWithRemainder() {
   // A dividend near 10 at 60 pixels a unit reaches past the window's right edge: its bar ends there.
   screen().box(60, 300, std::min(60 + kit::px(sx * a), kit::Room{}.right), 280, 11, 3);
   kit::Answer answer = typedAnswer(division.quotient, 22, 2, 8);
-  answer.markTyped = [step = sx * r.b.toDouble()](double t) {
+  answer.pictures.markTyped = [step = sx * r.b.toDouble()](double t) {
     const int y = 310 + 5 * int(vars().MISS_COUNT);
     // The ticks end at the window's right edge, however large the typed number.
     for (int i = 0; i <= t; ++i) {
@@ -552,7 +552,7 @@ kit::Answer Run::remainder() {
   questionHeader();
   kit::Answer answer = typedAnswer(division.remainder, 30, 2, 8);
   const double from = 60 + sx * division.operands.b.toDouble() * division.quotient.toDouble();
-  answer.markTyped = [from, sx = sx](double t) {
+  answer.pictures.markTyped = [from, sx = sx](double t) {
     kit::typedBox(kit::px(from), 310 + 5 * int(vars().MISS_COUNT), sx * t, 3, outlineColor());
   };
   return answer;
@@ -570,7 +570,7 @@ void ruleRows() {
 // The outline of a typed value on the bar's scale: the value divided as the bar's number was, at
 // most 20 units.
 kit::Answer Run::withBarOutline(kit::Answer answer, double divisor) const {
-  answer.markTyped = [divisor](double t) { dottedOutline(60, 209, 50 * std::min(t / divisor, 20.0), 35); };
+  answer.pictures.markTyped = [divisor](double t) { dottedOutline(60, 209, 50 * std::min(t / divisor, 20.0), 35); };
   return answer;
 }
 

@@ -98,9 +98,9 @@ kit::Answer TenthsDrill::typedAnswer(int col, int row, int width, const rt::Exac
   answer.read = kit::numberField(col, row, width).before([] { pf().screen().color(6); }).after([clears = clearsHintAfterTyping] {
     if (clears) kit::eraseCells(30, 0, 10);
   });
-  answer.markTyped = std::move(outline);
+  answer.pictures.markTyped = std::move(outline);
   answer.shown = givenUpAnswer(right);
-  answer.showAnswer = showGivenUp;
+  answer.marks.showAnswer = showGivenUp;
   return answer;
 }
 
@@ -113,13 +113,13 @@ kit::Answer TenthsDrill::keyAnswer(const kit::Slider& slider, int tenths, std::f
     if (beforeKeys) beforeKeys();
   });
   answer.value = [this] { return double(keyPosition); };
-  answer.markWrong = [tenths](std::optional<double> typed) {
+  answer.marks.markWrong = [tenths](std::optional<double> typed) {
     kit::markWrongBySize(typed, tenths, kHintColor);
   };
-  answer.onRight = shared::OK0;
+  answer.marks.onRight = shared::OK0;
   answer.shown.clear();  // a position: " まちがい"
-  answer.showsNoAnswer = "a position given up shows まちがい";
-  answer.showAnswer = showGivenUp;
+  answer.play.showsNoAnswer = "a position given up shows まちがい";
+  answer.marks.showAnswer = showGivenUp;
   return answer;
 }
 

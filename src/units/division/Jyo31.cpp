@@ -167,16 +167,16 @@ kit::Step Run::ask() {
   a.read = kit::numberField(column, row, 2, unit);
   // The unit takes a try by the number it begins with: "4x" is 4. Its box stands only for a try
   // that is a number: "5x", told "もういちど", draws no box of 5 (nor "4x" one of 4).
-  a.judge = [right = expected](const std::string& typed) {
+  a.judging.judge = [right = expected](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   if (!grid()) {
-    a.markTyped = [this](double v) { drawAnswerBox(v); };
+    a.pictures.markTyped = [this](double v) { drawAnswerBox(v); };
     // The frames of the wrong tries go once the answer is right: the demonstration fills the right
     // one's shares or rows alone. They stand right of the field and below the question's frame.
     kit::rightTryPictureAlone(a, caption() <= 2 ? kit::TryPictureCells{19, 4, 39, 13} : kit::TryPictureCells{18, 1, 39, 13});
   }
-  if (timedRun()) a.onRight = shared::PI0;
+  if (timedRun()) a.marks.onRight = shared::PI0;
   return kit::Step::ask(a);
 }
 

@@ -202,9 +202,9 @@ kit::Step Run::ask(Field f, int right) {
       a.read = kit::fieldReader({kit::Entry::LowestFirst, f.column, f.row, f.width});
       break;
   }
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   if (caption() <= 2) {
-    a.markTyped = [this](double v) { drawTypedBox(v); };
+    a.pictures.markTyped = [this](double v) { drawTypedBox(v); };
     // A wrong try's box, framing rows or circles that are not the answer, goes once the part is
     // right: the circles are filled and the remainder asked over the array.
     kit::rightTryPictureAlone(a, {18, 1, 39, 13});

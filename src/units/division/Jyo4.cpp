@@ -220,10 +220,10 @@ kit::Step Run::placeStep() {
   s.color(7, 0);
   skipSteps(3 - lastStage());
   kit::Answer a;
-  a.showsNoAnswer = "a step given up shows まちがい";
+  a.play.showsNoAnswer = "a step given up shows まちがい";
   a.right = question.places();
   a.read = kit::oneKeyField(8, 7, "番");
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return kit::Step::ask(a);
 }
 
@@ -239,23 +239,23 @@ kit::Step Run::stageStep(int n) {
   }
   const division::Place& st = stages[size_t(n - 1)];
   kit::Answer a;
-  a.showsNoAnswer = "a step given up shows まちがい";
+  a.play.showsNoAnswer = "a step given up shows まちがい";
   a.right = st.digit;
-  a.missesAllowed = 5;
+  a.judging.missesAllowed = 5;
   a.read = kit::oneKeyField(col, 1).before([n] {
     prompt();
     if (n > 1) highlight(kSetUpRow, " た て る ");
     screen().color(6, 0);
   });
-  a.showTyped = [this, n](double typed) { workDigit(n, int(typed)); };
-  a.onRight = [this, n] {
+  a.pictures.showTyped = [this, n](double typed) { workDigit(n, int(typed)); };
+  a.marks.onRight = [this, n] {
     if (n == lastStage())
       shared::OK0();
     else
       bringDown(n);
   };
-  a.markWrong = [this, n](std::optional<double> typed) { wrongDigit(n, typed); };
-  a.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesBeforeDrop; };
+  a.marks.markWrong = [this, n](std::optional<double> typed) { wrongDigit(n, typed); };
+  a.judging.dropsQuestion = [] { return shared::vars().MISS_COUNT > kMissesBeforeDrop; };
   return kit::Step::ask(a);
 }
 
@@ -343,10 +343,10 @@ void Run::wrongDigit(int n, std::optional<double> digit) const {
 
 kit::Answer Run::numberAnswer(int right, int col, int row, int width) const {
   kit::Answer a;
-  a.showsNoAnswer = "a step given up shows まちがい";
+  a.play.showsNoAnswer = "a step given up shows まちがい";
   a.right = right;
   a.read = kit::numberField(col, row, width);
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 

@@ -235,21 +235,21 @@ kit::Answer Run::answerOf(int step) {
   a.shown = answerText(step);
   a.read = field.read();
   // Every answer of this unit is compared as text, numbers too: "02" where 2 is right is wrong.
-  a.judge = [text = answerText(step)](const std::string& typed) {
+  a.judging.judge = [text = answerText(step)](const std::string& typed) {
     return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // A relation ("x2") is drawn from its own text; a number only for a try that reads as one, so that
   // "2*", told "もういちど", draws no level or ticks of 2.
   if (family != Family::TensAndHundreds && step <= 2)
-    a.showTyped = [this, step](double) { relationPicture(step, shared::vars().ANSWER); };
+    a.pictures.showTyped = [this, step](double) { relationPicture(step, shared::vars().ANSWER); };
   else
-    a.markTyped = [this, step](double v) {
+    a.pictures.markTyped = [this, step](double v) {
       family == Family::TensAndHundreds ? sheetsPicture(step, v) : quotientLevel(step, v);
     };
-  a.onRight = shared::OK0;
-  a.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
+  a.marks.onRight = shared::OK0;
+  a.marks.markWrong = [this, step](std::optional<double> typed) { markWrong(step, typed); };
   if (family != Family::TensAndHundreds && step <= 3)
-    a.showsNoAnswer = "a wrong relation or second quotient turns the hints to もういちど: its give-up says まちがい";
+    a.play.showsNoAnswer = "a wrong relation or second quotient turns the hints to もういちど: its give-up says まちがい";
   // The levels, bars and ticks of the wrong tries go once the step is right: each told the pupil a
   // share that is not so, and the next step deals and asks over them.
   kit::rightTryPictureAlone(a, {20, 1, 39, 13});

@@ -183,7 +183,7 @@ kit::Answer Run::answerOf(int step) {
   if (check.kind == Kind::Number || check.kind == Kind::Range) hintReference = check.expected;
   kit::Answer a = check.kind == Kind::Number ? kit::answerOf(check.expected) : kit::Answer{};
   if (check.kind == Kind::Range || check.kind == Kind::Text) a.shown = check.text;
-  if (check.kind == Kind::Fact) a.showsNoAnswer = "a fact given up shows まちがい";
+  if (check.kind == Kind::Fact) a.play.showsNoAnswer = "a fact given up shows まちがい";
   a.right = check.expected;
   if (factEntry) {
     // The factors are two keys without Enter; given up, neither stands.
@@ -196,28 +196,28 @@ kit::Answer Run::answerOf(int step) {
                           const auto digit = [](char c) { return c >= '0' && c <= '9'; };
                           return value.size() == 2 && digit(value[0]) && digit(value[1]) ? value : std::string();
                         });
-    a.typedRight = factOf(D());
+    a.play.typedRight = factOf(D());
   } else {
     a.read = field.read();
   }
   const auto verdict = [](bool right) { return right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   switch (check.kind) {
     case Kind::Text:
-      a.judge = [=, text = check.text](const std::string& typed) { return verdict(typed == text); };
+      a.judging.judge = [=, text = check.text](const std::string& typed) { return verdict(typed == text); };
       break;
-    case Kind::Fact: a.judge = [=, this](const std::string&) { return verdict(f1 * f2 == D()); }; break;
+    case Kind::Fact: a.judging.judge = [=, this](const std::string&) { return verdict(f1 * f2 == D()); }; break;
     case Kind::Range:
-      a.judge = [=, this](const std::string& typed) { return verdict(firstAmountRight(typed, q)); };
+      a.judging.judge = [=, this](const std::string& typed) { return verdict(firstAmountRight(typed, q)); };
       // Many first amounts are right: the wrong tries are the others its field takes.
       kit::nameTriesByRule(a, [q = q](int n) { return firstAmountRight(std::to_string(n), q); }, 0, 99);
       break;
     case Kind::Number: break;
   }
-  a.onRight = [this] {
+  a.marks.onRight = [this] {
     lastRight = rt::typedValue(shared::vars().ANSWER).value_or(0);
     shared::OK0();
   };
-  a.markWrong = [this, check](std::optional<double> typed) { markWrong(check, typed); };
+  a.marks.markWrong = [this, check](std::optional<double> typed) { markWrong(check, typed); };
   return a;
 }
 

@@ -248,10 +248,10 @@ kit::Step Run::step() {
   kit::Answer a = kit::answerOf(ws->expected);
   const bool written = !(family() == Family::Split || family() == Family::ByPlace);
   a.read = written ? kit::fullWidthField(ws->col, ws->row, ws->width) : kit::numberField(ws->col, ws->row, ws->width);
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   if (ws->drawing == Drawing::Question) {
-    a.showTyped = [this](double) { showTensTaken(); };
-    a.markTyped = [this](double typed) { markTypedHeight(typed); };
+    a.pictures.showTyped = [this](double) { showTensTaken(); };
+    a.pictures.markTyped = [this](double typed) { markTypedHeight(typed); };
     // The height a wrong quotient would fill the columns to goes once the quotient is right: the
     // blocks are dealt to the right one.
     if (caption() == 1) kit::rightTryPictureAlone(a, {22, 1, 39, 6});

@@ -239,10 +239,10 @@ class Run : public kit::Drill {
 kit::Answer Run::answer(int expected, kit::Input read) const {
   kit::Answer a = kit::answerOf(expected);
   a.read = std::move(read);
-  a.onRight = shared::OK0;
-  a.missesAllowed = caption() <= 2 ? 2 : 8;
-  if (caption() >= 3) a.tryColor = tryColor;
-  a.markWrong = [expected](std::optional<double> typed) { markWrong(kit::sizeWord(typed, double(expected))); };
+  a.marks.onRight = shared::OK0;
+  a.judging.missesAllowed = caption() <= 2 ? 2 : 8;
+  if (caption() >= 3) a.pictures.tryColor = tryColor;
+  a.marks.markWrong = [expected](std::optional<double> typed) { markWrong(kit::sizeWord(typed, double(expected))); };
   return a;
 }
 
@@ -280,7 +280,7 @@ kit::Step Run::sharingStep() {
   printUsing(0, 12, 7, "###", {double(b)});
   outlineBy(53, 396, (caption() == 1 ? w.quotient() : b) * scale.s, 28, 14);
   kit::Answer a1 = answer(w.quotient(), kit::fieldReader({kit::Entry::FullPushed, 16, 3, 1}));
-  a1.markTyped = [this](double typed) { drawShares(typed); };
+  a1.pictures.markTyped = [this](double typed) { drawShares(typed); };
   return kit::Step::ask(a1);
 }
 
@@ -329,12 +329,12 @@ kit::Step Run::ruleStep() {
   const auto relation = [this](int expected, int col) {
     kit::Answer r = answer(expected, kit::numberField(col, 6, 7));
     r.shown = relationOf(expected);
-    r.judge = [expected](const std::string& typed) {
+    r.judging.judge = [expected](const std::string& typed) {
       return typed == relationOf(expected) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
     // A relation is no plain number: the divisor it names is what the try is.
     r.value = [] { return relationValue(shared::vars().ANSWER); };
-    r.markWrong = [expected](std::optional<double>) { markWrong(relationHint(shared::vars().ANSWER, expected)); };
+    r.marks.markWrong = [expected](std::optional<double>) { markWrong(relationHint(shared::vars().ANSWER, expected)); };
     return r;
   };
   switch (stepsLeft()) {
@@ -421,9 +421,9 @@ kit::Step Run::writtenStep() {
                                            ? kit::numberField(ws->col, ws->row, ws->width)
                                            : kit::fieldReader({kit::Entry::FullLowestFirst, ws->col, ws->row, ws->width}));
   if (counter == 12)
-    a.markTyped = [this](double typed) { divisorBoxes(53, double(row.b) * scale.s * p(), typed); };
+    a.pictures.markTyped = [this](double typed) { divisorBoxes(53, double(row.b) * scale.s * p(), typed); };
   if (counter == 6)
-    a.markTyped = [this](double typed) { divisorBoxes(xe(), double(row.b) * scale.s * p() / 10, typed); };
+    a.pictures.markTyped = [this](double typed) { divisorBoxes(xe(), double(row.b) * scale.s * p() / 10, typed); };
   return kit::Step::ask(a);
 }
 

@@ -316,7 +316,7 @@ kit::Answer Run::fractionAnswer() {
   };
   kit::Answer answer = fractions::editorAnswer(kProfile, editor_, step);
   if (time) {
-    answer.beforeTry = [before = answer.beforeTry] {
+    answer.pictures.beforeTry = [before = answer.pictures.beforeTry] {
       before();
       line(256, kBarY, 312, kBarY);
     };
@@ -327,11 +327,11 @@ kit::Answer Run::fractionAnswer() {
 kit::Answer Run::numberAnswer() {
   kit::Answer answer = kit::answerOf(numberAsked(caption(), x_));
   answer.shown.clear();
-  answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-  answer.keepsTextColor = true;
+  answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+  answer.pictures.keepsTextColor = true;
   answer.read = caption() <= 4 ? kit::numberField(22, 4, 2) : kit::numberField(26, 4, 3, unitWord(x_.word) + "   ");
-  answer.markTyped = [this](double typed) { outline(caption() <= 4 ? 40 : kRatioX, lengthOfNumber(caption(), x_, typed)); };
-  answer.onRight = shared::OK0;
+  answer.pictures.markTyped = [this](double typed) { outline(caption() <= 4 ? 40 : kRatioX, lengthOfNumber(caption(), x_, typed)); };
+  answer.marks.onRight = shared::OK0;
   return answer;
 }
 

@@ -216,10 +216,10 @@ void Run::newScreen() const {
 // miss gives the question up with " まちがい ".
 kit::Answer Run::answerOf(double right) const {
   kit::Answer a;
-  a.showsNoAnswer = "a question given up shows まちがい, the devices back where they began";
+  a.play.showsNoAnswer = "a question given up shows まちがい, the devices back where they began";
   a.right = right;
-  a.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
-  a.onRight = [] {
+  a.marks.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
+  a.marks.onRight = [] {
     shared::OK0();
     pf().wait(30);
   };
@@ -247,7 +247,7 @@ kit::Step Run::partsOfADecilitre() {
   kit::Answer a = answerOf(x_.b);
   a.read = kit::numberField(5, 2, 2);
   // One part of the cup as if it held as many parts as typed.
-  a.markTyped = [](double typed) {
+  a.pictures.markTyped = [](double typed) {
     if (typed > 0) kit::typedBox(400 + 3 * misses(), 335, 20, -240 / typed, fractions::missColor());
   };
   return kit::Step::ask(a);
@@ -301,7 +301,7 @@ kit::Step Run::partsOfAMetre() {
   kit::Answer a = answerOf(x_.b);
   a.read = kit::numberField(12, 2, 2);
   // One part of the metre as if it were cut into as many parts as typed.
-  a.markTyped = [](double typed) {
+  a.pictures.markTyped = [](double typed) {
     if (typed > 0) kit::typedBox(80, 280, 400 / typed, 30, fractions::missColor());
   };
   return kit::Step::ask(a);
@@ -354,7 +354,7 @@ kit::Step Run::cupToFill() {
   count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
   kit::Answer a = countAnswer(fillKeys(x_.b), [this](int before, int after) { showFill(before, after); });
-  a.showTyped = [this](double typed) {
+  a.pictures.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 336, 20, -240 * typed / x_.b, fractions::missColor(3));
   };
   return kit::Step::ask(a);
@@ -375,7 +375,7 @@ kit::Step Run::tapeToShorten() {
   for (int i = 0; i < x_.b; ++i) fractions::drawTapePart(tape, i);
   count_ = x_.b;
   kit::Answer a = countAnswer(tapeKeys(x_.b), [this](int before, int after) { showTape(before, after); });
-  a.showTyped = [this](double typed) {
+  a.pictures.showTyped = [this](double typed) {
     kit::typedBox(70, 279, 400 * typed / x_.b, 42, fractions::missColor(9), LineStyle::Dotted);
   };
   return kit::Step::ask(a);
@@ -409,13 +409,13 @@ kit::Step Run::decimalOfTheArrow() {
     if (!value) return std::nullopt;
     return value->toDouble();
   };
-  a.judge = [right](const std::string& typed) {
+  a.judging.judge = [right](const std::string& typed) {
     return decimalTyped(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](std::optional<double>) {
+  a.marks.markWrong = [right](std::optional<double>) {
     kit::markWrongWith(kit::sizeWord(decimalTyped(shared::vars().ANSWER), right));
   };
-  a.markTyped = [](double typed) {
+  a.pictures.markTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * std::min(typed, 2.0)), fractions::missColor(), 14);
   };
   return kit::Step::ask(a);
@@ -447,22 +447,22 @@ kit::Step Run::sumOrDifference() {
 
   const Fraction right = rightFraction(caption(), x_);
   kit::Answer a;
-  a.showsNoAnswer = "a question given up shows まちがい";
+  a.play.showsNoAnswer = "a question given up shows まちがい";
   a.right = right.toDouble();
   a.read = fractions::keyEntryInput(kFractionEntry, entry_);
   // A fraction, typed a digit a stage: the wrong ones a part more or less, or in other parts.
-  a.typedRight = fractions::writtenIn(kFractionEntry, right);
+  a.play.typedRight = fractions::writtenIn(kFractionEntry, right);
   const int parts = sum ? x_.c + x_.a : x_.a;
   for (const int n : {parts + 1, parts - 1, parts + 2, parts - 2})
     if (n >= 1 && n <= 9 && !(fraction(n, x_.b) == right))
-      a.typedWrong.push_back(fractions::writtenIn(kFractionEntry, fraction(n, x_.b)));
+      a.play.typedWrong.push_back(fractions::writtenIn(kFractionEntry, fraction(n, x_.b)));
   const auto entered = [this] { return fractions::valueOf(kFractionEntry, entry_); };
   const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };
-  a.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
-  a.onRight = [] { shared::OK0(); };
-  a.showTyped = [this, sum](double t) {
+  a.judging.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.marks.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
+  a.marks.onRight = [] { shared::OK0(); };
+  a.pictures.showTyped = [this, sum](double t) {
     if (sum) {
       kit::typedBox(70, 279, 400 * t, 42, 0);
       kit::typedBox(70, 279, 400 * t, 42, fractions::missColor(), LineStyle::Dotted);

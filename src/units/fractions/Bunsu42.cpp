@@ -278,14 +278,14 @@ void Run::newScreen() const {
 // kind of a fraction and its conversion); the third miss gives the question up with nothing shown.
 kit::Answer Run::answerOf(const Fraction& right) const {
   kit::Answer a;
-  a.showsNoAnswer = "the third miss gives the question up with nothing shown";
+  a.play.showsNoAnswer = "the third miss gives the question up with nothing shown";
   a.right = right.toDouble();
   const bool again = caption() == 5;
-  a.markWrong = [right, again](std::optional<double> typed) {
+  a.marks.markWrong = [right, again](std::optional<double> typed) {
     kit::markWrongWith(again ? kit::HintWord::AgainInKanji : kit::sizeWord(typed, right.toDouble()));
   };
-  a.onRight = [] { shared::OK0(); };
-  a.showAnswer = [](const std::string&) {};
+  a.marks.onRight = [] { shared::OK0(); };
+  a.marks.showAnswer = [](const std::string&) {};
   return a;
 }
 
@@ -298,13 +298,13 @@ kit::Answer Run::mixedAnswer(const Fraction& right, int shift, int down) {
   entry_ = mixedNumberEntry(shift, down, wholeAsked(caption(), x_) != 0);
   kit::Answer a = answerOf(right);
   a.read = fractions::keyEntryInput(entry_, typed_);
-  a.typedRight = fractions::writtenIn(entry_, right);
+  a.play.typedRight = fractions::writtenIn(entry_, right);
   const auto entered = [this] { return fractions::valueOf(entry_, typed_); };
   const auto typed = [entered] { return entered().value_or(Fraction(0)); };
   a.value = [typed] { return typed().toDouble(); };
-  a.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.judging.judge = [typed, right](const std::string&) { return typed() == right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   if (caption() != 5)
-    a.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
+    a.marks.markWrong = [entered, right](std::optional<double>) { kit::markWrongWith(kit::sizeWord(entered(), right)); };
   return a;
 }
 
@@ -322,7 +322,7 @@ kit::Step Run::litreCupToFill() {
   count_ = 0;
   fractions::drawLevelMarkers(kCup, x_.b);
   kit::Answer a = countAnswer(fillKeys(x_.b), [this](int before, int after) { showFill(before, after); });
-  a.showTyped = [this](double typed) {
+  a.pictures.showTyped = [this](double typed) {
     kit::typedBox(400 + 3 * misses(), 396, 20, -240 * typed / x_.b, fractions::missColor());
   };
   return kit::Step::ask(a);
@@ -348,7 +348,7 @@ kit::Step Run::metreTapeToShorten() {
   count_ = x_.b;
   printAt(31, 10, 7, "( ← )");
   kit::Answer a = countAnswer(tapeKeys(x_.b), [this](int before, int after) { showTape(before, after); });
-  a.showTyped = [this](double typed) {
+  a.pictures.showTyped = [this](double typed) {
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, 0);
     kit::typedBox(16, 279, 400 * typed / x_.b, 42, fractions::missColor(), LineStyle::Dotted);
   };
@@ -466,13 +466,13 @@ kit::Step Run::decimalOfTheArrow() {
   const Fraction right = secondValue(caption(), x_);
   kit::Answer a = answerOf(right);
   a.read = kit::numberField(25, 3, 3);
-  a.judge = [right](const std::string& typed) {
+  a.judging.judge = [right](const std::string& typed) {
     return kit::typedFraction(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [right](std::optional<double>) {
+  a.marks.markWrong = [right](std::optional<double>) {
     kit::markWrongWith(kit::sizeWord(kit::typedFraction(shared::vars().ANSWER), right));
   };
-  a.markTyped = [](double typed) {
+  a.pictures.markTyped = [](double typed) {
     fractions::filledTriangle(fractions::tenthsX(10 * typed), fractions::missColor(), 1);
   };
   return kit::Step::ask(a);
@@ -491,7 +491,7 @@ kit::Step Run::mixedSumOrDifference() {
   kit::Answer a = mixedAnswer(firstValue(caption(), x_), 1, 1);
   const bool sum = caption() == 7;
   const int from = sum ? 16 : px(16 + 100 * mixed(x_.w2, x_.a2, x_.b).toDouble());
-  a.showTyped = [from, sum](double t) {
+  a.pictures.showTyped = [from, sum](double t) {
     const int y = sum ? 330 : 350, height = sum ? 40 : 20;
     kit::typedBox(from, y, 100 * t, height, 0);
     kit::typedBox(from, y, 100 * t, height, fractions::missColor(), LineStyle::Dotted);

@@ -245,9 +245,9 @@ void Run::afterQuestion(kit::Outcome /*outcome*/) {
 kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> right) {
   entry_ = twoKeyEntry(caption());
   kit::Answer a;
-  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+  a.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
   // The keys show in 7 at the first try, then in the colour of the last もういちど.
-  a.keepsTextColor = true;
+  a.pictures.keepsTextColor = true;
   screen().color(7);
   a.read = fractions::keyEntryInput(entry_, typed_, [this](const auto& before, const auto& after) {
     if (caption() >= 6 && before.stage == 0 && after.stage == 1) {
@@ -258,21 +258,21 @@ kit::Answer Run::keyAnswer(std::function<bool(int numerator, int denominator)> r
     }
   });
   // The first fraction of one-digit parts that the rule takes.
-  for (int d = 1; d <= 9 && a.typedRight.empty(); ++d)
-    for (int n = 0; n <= 9 && a.typedRight.empty(); ++n)
-      if (right(n, d)) a.typedRight = std::to_string(n) + "/" + std::to_string(d);
+  for (int d = 1; d <= 9 && a.play.typedRight.empty(); ++d)
+    for (int n = 0; n <= 9 && a.play.typedRight.empty(); ++n)
+      if (right(n, d)) a.play.typedRight = std::to_string(n) + "/" + std::to_string(d);
   // A denominator of 0 makes no number: no line stands for it.
   a.value = [this]() -> std::optional<double> {
     const std::optional<Fraction> value = fractions::valueOf(entry_, typed_);
     if (!value) return std::nullopt;
     return value->toDouble();
   };
-  a.judge = [this, right](const std::string&) {
+  a.judging.judge = [this, right](const std::string&) {
     const int n = *fractions::digitOf(entry_, typed_, Part::Numerator);
     const int d = *fractions::digitOf(entry_, typed_, Part::Denominator);
     return right(n, d) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.onRight = [] { shared::OK0(); };
+  a.marks.onRight = [] { shared::OK0(); };
   return a;
 }
 
@@ -301,11 +301,11 @@ void Run::marksInPlace(kit::Answer& answer, std::function<void()> alsoErased) {
 kit::Answer Run::fieldAnswer(int col, int row, int width, std::function<bool(const std::string&)> right,
                              int64_t rightNumber) {
   kit::Answer a;
-  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-  a.typedRight = std::to_string(rightNumber);
+  a.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+  a.play.typedRight = std::to_string(rightNumber);
   a.read = kit::numberField(col, row, width);
-  a.judge = [right](const std::string& typed) { return right(typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
-  a.onRight = [] { shared::OK0(); };
+  a.judging.judge = [right](const std::string& typed) { return right(typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.marks.onRight = [] { shared::OK0(); };
   return a;
 }
 
@@ -329,7 +329,7 @@ kit::Step Run::sharedTape() {
   else
     metreTapes();
   kit::Answer answer = keyAnswer([this](int n, int d) { return shareRight(x_, fraction(n, d)); });
-  answer.markTyped = [this](double t) {
+  answer.pictures.markTyped = [this](double t) {
     if (level() <= 2) {
       const int metre = x_.b == 5 || x_.b == 7 ? 140 : 144;
       tryLine(64, 212 + 4 * misses(), metre * t, missColor());
@@ -414,7 +414,7 @@ kit::Step Run::divisionAsFraction() {
   screen().line(460, 83, 508, 83, 14);
   unitTape();
   kit::Answer answer = keyAnswer([this](int n, int d) { return shareRight(x_, fraction(n, d)); });
-  answer.markTyped = [this](double t) {
+  answer.pictures.markTyped = [this](double t) {
     tryLine(40, 300 + 8 * misses(), 500 * t, missColor());
     shared::TIMER0(2);
   };
@@ -437,7 +437,7 @@ kit::Step Run::decimalAsFraction() {
   kit::Answer answer = fieldAnswer(31, 1, level() <= 2 ? 2 : 3, [this](const std::string& typed) {
     return decimalRight(x_, typed);
   }, x_.numerator);
-  answer.markTyped = [this](double t) { tryLine(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
+  answer.pictures.markTyped = [this](double t) { tryLine(40, 300 + 8 * misses(), 500 * t / x_.shown, missColor()); };
   marksInPlace(answer);
   return kit::Step::ask(answer);
 }
@@ -490,7 +490,7 @@ kit::Step Run::equalFraction() {
   printAt(7, 10, 1, "(かんたんな分数に)");
   s.color(7);
   kit::Answer answer = keyAnswer([this](int n, int d) { return equalFractionRight(x_, n, d); });
-  answer.markTyped = [this](double t) {
+  answer.pictures.markTyped = [this](double t) {
     tryLine(32, 274 + 16 * misses(), 500 * t, symbolLineColor());
     shared::TIMER0(2);
   };
@@ -531,7 +531,7 @@ kit::Step Run::commonDenominatorStep() {
   }, std::lcm(x_.b, x_.d));
   // The tape divided into as many parts as typed, between the two tapes; nothing for less than 1,
   // nor for a try that is no number.
-  answer.markTyped = [this](double t) {
+  answer.pictures.markTyped = [this](double t) {
     if (t >= 1) tryTicks(t, 256 + 16 * misses(), symbolLineColor());
     shared::TIMER0(2);
   };
@@ -557,7 +557,7 @@ kit::Step Run::firstNumeratorStep() {
   kit::Answer answer = fieldAnswer(27, 1, 2, [this](const std::string& typed) {
     return numeratorRight(x_.a, x_.b, common_, typed);
   }, x_.a * common_ / x_.b);
-  answer.showTyped = [](double) { shared::TIMER0(2); };
+  answer.pictures.showTyped = [](double) { shared::TIMER0(2); };
   return kit::Step::ask(answer);
 }
 
@@ -568,7 +568,7 @@ kit::Step Run::secondNumeratorStep() {
   kit::Answer answer = fieldAnswer(34, 1, 2, [this](const std::string& typed) {
     return numeratorRight(x_.c, x_.d, common_, typed);
   }, x_.c * common_ / x_.d);
-  answer.showTyped = [](double) { shared::TIMER0(2); };
+  answer.pictures.showTyped = [](double) { shared::TIMER0(2); };
   return kit::Step::ask(answer);
 }
 

@@ -363,16 +363,16 @@ void Run::show() {
 kit::Answer Run::answer() {
   kit::Answer a;
   a.shown.clear();  // " まちがい " at the third miss
-  a.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-  a.keepsTextColor = true;
+  a.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+  a.pictures.keepsTextColor = true;
   const Typed right = rightAnswer(step_, work_);
   a.right = right.first.value_or(0);
   a.read = {[this] { return read(); }, [this](const std::string& text) { place()(text); },
             [this, right](const std::string& value) { return keysFor(value, right); }};
   a.value = [this] { return typed_.first; };
-  a.judge = [this](const std::string&) { return judge(); };
-  a.onRight = shared::OK0;
-  a.onWrong = [this](double) { resetFields(); };
+  a.judging.judge = [this](const std::string&) { return judge(); };
+  a.marks.onRight = shared::OK0;
+  a.marks.onWrong = [this](double) { resetFields(); };
   return a;
 }
 

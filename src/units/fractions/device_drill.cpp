@@ -16,7 +16,7 @@ kit::Answer DeviceDrill::onTheTenthsLine(kit::Answer answer, const kit::Slider& 
   drawTenthsLineAndArrow();
   count_ = 0;
   answer = counted(std::move(answer), keys, showArrow);
-  answer.showTyped = outlineTypedTenths;
+  answer.pictures.showTyped = outlineTypedTenths;
   return answer;
 }
 

@@ -155,17 +155,17 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
   };
 
   kit::Answer a;
-  a.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
-  a.missesAllowed = 2;
+  a.play.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
+  a.judging.missesAllowed = 2;
   // The number that is right where the entry starts: the other fields are as the check's entry.
   a.right = step.check.entry[size_t(step.startSlot)];
-  a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
+  a.pictures.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
   a.read = entryInput(profile, state, step.startSlot, step.check.entry, step.check.required).before([step, tries] {
     const bool seven = step.echo == EchoColor::Seven || tries->fresh;
     pf().screen().color(seven ? 7 : tries->lastColor);
     tries->fresh = false;
   });
-  a.judge = [&profile, &state, step, resume, tries](const std::string&) {
+  a.judging.judge = [&profile, &state, step, resume, tries](const std::string&) {
     if (step.clearsBoxOnReturn) clearMarkBox();
     const Slots& s = state.values;
     const Judgement judgement = judge(step.check, s);
@@ -199,10 +199,10 @@ kit::Answer editorAnswer(const Profile& profile, EditorState& state, const Edito
     if (step.accepted) step.accepted(s);
     return Verdict::Right;
   };
-  a.onRight = [step] {
+  a.marks.onRight = [step] {
     if (!step.chimeOnRightValue) shared::OK0();
   };
-  a.beforeGiveUp = [step] {
+  a.marks.beforeGiveUp = [step] {
     clearMarkBox();
     if (step.giveUpColor) pf().screen().color(step.giveUpColor);
   };
@@ -278,16 +278,16 @@ kit::Answer fullWidthAnswer(int64_t right, Cell field, int width, EchoColor echo
                             std::optional<Cell> equals = std::nullopt) {
   kit::Answer a = kit::answerOf(double(right));
   a.shown.clear();
-  a.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
+  a.play.showsNoAnswer = "the fraction steps hint もういちど and give a question up with まちがい";
   auto tries = std::make_shared<Tries>();
-  a.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
+  a.pictures.beforeTry = [tries] { tries->lastColor = pf().screen().textColor(); };
   a.read = kit::fullWidthField(field.col, field.row, width).before([echo, equals, tries] {
     const bool seven = echo == EchoColor::Seven || tries->fresh;
     tries->fresh = false;
     pf().screen().color(seven ? 7 : tries->lastColor);
     if (equals) kit::printAt(equals->col, equals->row, pf().screen().textColor(), "＝");
   });
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 
@@ -301,9 +301,9 @@ kit::Answer wholeNumberAnswer(const Profile& profile, int64_t value) {
   const ClosingLook& look = profile.closing;
   const EchoColor echo = look.wholeKeepsMessageColor ? EchoColor::SevenThenMessage : EchoColor::Seven;
   kit::Answer a = fullWidthAnswer(value, look.wholeField, look.wholeWidth, echo, look.wholeEquals);
-  if (!look.wholeRightWithOk) a.onRight = shared::PIPO0;
+  if (!look.wholeRightWithOk) a.marks.onRight = shared::PIPO0;
   if (look.wholeMarksWrong)
-    a.missesAllowed = kit::kNoMissLimit;
+    a.judging.missesAllowed = kit::kNoMissLimit;
   else
     kit::askAgainUntilRight(a);
   return a;

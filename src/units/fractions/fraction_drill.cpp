@@ -73,8 +73,8 @@ kit::Step FractionDrill::ask(const EditorStep& step) {
 // the message area, and the next mark or message replaces it.
 kit::Step FractionDrill::askImproperNumerator(int right) {
   kit::Answer a = numberAnswer(right, {6, 5}, 2);
-  a.beforeGiveUp = clearMarkBox;
-  a.onRight = [this] {
+  a.marks.beforeGiveUp = clearMarkBox;
+  a.marks.onRight = [this] {
     shared::OK0();
     stage = Stage::Second;
   };
@@ -119,7 +119,7 @@ kit::Step FractionDrill::askMixedNumber() {
 
 kit::Step FractionDrill::askWholeNumber() {
   kit::Answer answer = wholeNumberAnswer(profile, worked.numerator() / worked.denominator());
-  answer.onRight = [this, cue = answer.onRight] {
+  answer.marks.onRight = [this, cue = answer.marks.onRight] {
     cue();
     stage = Stage::Done;
   };

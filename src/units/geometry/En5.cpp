@@ -380,14 +380,14 @@ class Run : public kit::Drill {
     const Entry e = entry();
     kit::Answer answer = kit::answerOf(0);
     answer.shown.clear();
-    answer.showsNoAnswer = "a question given up shows まちがい, no answer";
+    answer.play.showsNoAnswer = "a question given up shows まちがい, no answer";
     // Given up (" まちがい "), the calculator's display and the echo are cleared.
     answer.read = kit::calculatorField(e.col, e.row);
     // The echo's unit may stand beyond the cells each try clears.
     answer.read.place = kit::together(answer.read.place, [e](const std::string&) {
       eraseCells(e.echoCol, e.echoRow, std::max(e.echoCells, rt::width(e.mask) + rt::width(e.unit)));
     });
-    answer.showTyped = [this, e](double) {
+    answer.pictures.showTyped = [this, e](double) {
       const double v = rt::val(vars().ANSWER);
       eraseCells(e.echoCol, e.echoRow, e.echoCells);
       // A value wider than its mask that would run past the window (nine digits on the calculator)
@@ -397,10 +397,10 @@ class Run : public kit::Drill {
       judged_ = judge(vars().ANSWER);
       pupilsFigure(v);
     };
-    answer.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
-    answer.typedRight = rightText();
-    answer.markWrong = [this](std::optional<double>) { kit::markWrongShared(judged_.typed, judged_.rightValue); };
-    answer.onRight = [this] {
+    answer.judging.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
+    answer.play.typedRight = rightText();
+    answer.marks.markWrong = [this](std::optional<double>) { kit::markWrongShared(judged_.typed, judged_.rightValue); };
+    answer.marks.onRight = [this] {
       if (caption() == 8) redrawSides(std::array{5, 13, 1}[size_t(stepNo())]);
       shared::OK0();
     };

@@ -120,7 +120,7 @@ constexpr int kTableRight = 284;
 constexpr int kCountColumn = 13;
 constexpr const char* kCountUnit = " 台";
 void keepTableBorder(kit::Answer& count, int row) {
-  count.showTyped = [row](double) {
+  count.pictures.showTyped = [row](double) {
     tableColumnLine(kTableRight);
     printAt(kCountColumn + rt::width(shared::vars().ANSWER), row, screen().textColor(), kCountUnit);
   };
@@ -263,8 +263,8 @@ class Run : public kit::Drill {
   kit::Answer rightThen(double right, std::function<void()> after) const {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();  // a step given up shows " まちがい "
-    answer.showsNoAnswer = "a step given up shows まちがい";
-    answer.onRight = [after = std::move(after)] {
+    answer.play.showsNoAnswer = "a step given up shows まちがい";
+    answer.marks.onRight = [after = std::move(after)] {
       shared::OK0();
       if (after) after();
     };

@@ -181,11 +181,11 @@ bool tooLarge(double t) {
 void tooLargeGoes() { eraseCells(8, 2, rt::width(kTooLarge)); }
 // An answer whose wrong tries may be told too large.
 void toldTooLarge(kit::Answer& answer) {
-  answer.showTyped = [show = answer.showTyped](double t) {
+  answer.pictures.showTyped = [show = answer.pictures.showTyped](double t) {
     tooLargeGoes();
     if (show) show(t);
   };
-  answer.beforeGiveUp = tooLargeGoes;
+  answer.marks.beforeGiveUp = tooLargeGoes;
 }
 
 class Run : public kit::Drill {
@@ -261,11 +261,11 @@ class Run : public kit::Drill {
       if (fieldColor_) screen().color(*fieldColor_);
       fieldColor_.reset();
     });
-    answer.judge = [right](const std::string& typed) {
+    answer.judging.judge = [right](const std::string& typed) {
       return angleIsRight(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-    answer.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
-    answer.onRight = shared::OK0;
+    answer.marks.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
+    answer.marks.onRight = shared::OK0;
     return answer;
   }
 
@@ -284,7 +284,7 @@ class Run : public kit::Drill {
     printAt(1, 4, 6, "=     °");
     drawShownAngle();
     kit::Answer answer = angleAnswer(5 * k_, 3, 4, "", 5);
-    answer.markTyped = [this](double t) {
+    answer.pictures.markTyped = [this](double t) {
       constexpr int kColors[] = {11, 13, 5};
       drawTypedSector(t, side(), kColors[std::min(misses(), 2)], 80 - 6 * misses());
     };
@@ -347,12 +347,12 @@ class Run : public kit::Drill {
       tries_[size_t(std::min(misses(), 2))] = turned_ / 5;
     });
     answer.value = [this] { return double(turned_); };
-    answer.onRight = [this] {
+    answer.marks.onRight = [this] {
       shared::OK0();
       drawTypedSector(turned_, side(), 11, 80 - 6 * misses());
     };
-    answer.onWrong = [this](double) { drawTries(tables_, side(), tries_); };
-    answer.keepsTriesRecord = true;
+    answer.marks.onWrong = [this](double) { drawTries(tables_, side(), tries_); };
+    answer.play.keepsTriesRecord = true;
     return answer;
   }
 
@@ -386,7 +386,7 @@ class Run : public kit::Drill {
     for (const auto& [from, to] : rightAngleMarks(c)) solidLine(from, to, 9);
     shared::PI0();
     kit::Answer answer = angleAnswer(90 * c, 3, 4, "", 5);
-    answer.markTyped = [this](double t) { typedTurns(t); };
+    answer.pictures.markTyped = [this](double t) { typedTurns(t); };
     return answer;
   }
 
@@ -479,7 +479,7 @@ class Run : public kit::Drill {
   kit::Answer lineAngleAnswer(int right, int row, const MarkedArc& rightArc, const TypedArc& typed) {
     kit::Answer answer = angleAnswer(right, 5, row, "°", 5);
     toldTooLarge(answer);
-    answer.onWrong = [this, typed](double t) {
+    answer.marks.onWrong = [this, typed](double t) {
       if (misses() == 2) {
         drawProtractor(tables_, ticksSpan(), Form::TicksOnly, 14);
         ticksShown_ = true;
@@ -493,7 +493,7 @@ class Run : public kit::Drill {
         triedArcs_.push_back({radius, color, 1, anchor, withinTurnOnce(anchor + w)});
       drawArcAs(triedArcs_.back(), color);
     };
-    answer.onRight = [this, rightArc] {
+    answer.marks.onRight = [this, rightArc] {
       shared::OK0();
       eraseCells(8, 2, 10);
       figureArcs_.push_back({44 + 4 * misses(), 11, 1, turnAt(rightArc.from, u_), turnAt(rightArc.to, u_)});
@@ -525,7 +525,7 @@ class Run : public kit::Drill {
     arcStart_ = square_->arcs[p].first;
     arcAt(vertex_, 40, kArcColors[p], arcStart_, square_->arcs[p].second);
     kit::Answer answer = angleAnswer(square_->angles[p], 5, row, "°", p == 0 ? 5 : kTextColors[p]);
-    answer.onWrong = [this](double t) { typedCorner(t, 44); };
+    answer.marks.onWrong = [this](double t) { typedCorner(t, 44); };
     toldTooLarge(answer);
     return answer;
   }
@@ -544,10 +544,10 @@ class Run : public kit::Drill {
     arcStart_ = a.from;
     arcAt(vertex_, a.radius, a.color, a.from, a.to);
     kit::Answer answer = angleAnswer(a.right, 5, 3, "°", 5);
-    answer.onWrong = [this](double t) { typedCorner(t, 24); };
-    answer.showTyped = [this](double t) { typed_ = t; };
+    answer.marks.onWrong = [this](double t) { typedCorner(t, 24); };
+    answer.pictures.showTyped = [this](double t) { typed_ = t; };
     toldTooLarge(answer);
-    answer.onRight = [this] {
+    answer.marks.onRight = [this] {
       shared::OK0();
       typedArcFrom(vertex_, 24 + 4 * misses(), 15, arcStart_, typed_);
     };

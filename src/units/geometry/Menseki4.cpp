@@ -280,16 +280,16 @@ class Run : public kit::Drill {
     answer.read = kit::numberField(ask.col, ask.row, ask.width, ask.unit).before([ask] {
       eraseCells(ask.col, ask.row, ask.width + 3);
     });
-    answer.markWrong = [right = ask.right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
-    answer.onRight = [] {
+    answer.marks.markWrong = [right = ask.right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
+    answer.marks.onRight = [] {
       shared::OK0();
       pf().wait(5);
     };
     // The hint of the give-up is the answer, whatever the units before left.
-    answer.beforeGiveUp = [] { vars().HINT_MODE = 0; };
+    answer.marks.beforeGiveUp = [] { vars().HINT_MODE = 0; };
     if (caption() == 4) {
-      answer.markTyped = [this](double typed) { typedSide(typed); };
-      answer.onWrong = [](double) {
+      answer.pictures.markTyped = [this](double typed) { typedSide(typed); };
+      answer.marks.onWrong = [](double) {
         if (vars().MISS_COUNT == 2) geometry::drawGridPaper(kGrid, 14);
       };
     }

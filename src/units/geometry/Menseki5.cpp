@@ -104,13 +104,13 @@ class Run : public kit::Drill {
       eraseCells(34, 2, 3);
       printAt(34, 2, screen().textColor(), "c㎡");
     });
-    answer.showTyped = [this](double) {
+    answer.pictures.showTyped = [this](double) {
       eraseCells(30, 0, 8);
       if (!guideDrawn_) drawGuide();
     };
     answer.value = kit::calculatorAnswer;
-    answer.markWrong = [area = figure_.area](std::optional<double> typed) { kit::markWrongBySize(typed, area); };
-    answer.onRight = shared::OK0;
+    answer.marks.markWrong = [area = figure_.area](std::optional<double> typed) { kit::markWrongBySize(typed, area); };
+    answer.marks.onRight = shared::OK0;
     return answer;
   }
 

@@ -496,9 +496,9 @@ class Run : public kit::Drill {
   kit::Answer answer(int n) {
     const Asked asked = answers_[size_t(n)];
     kit::Answer answer = kit::answerOf(asked.right.toDouble());
-    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+    answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
     answer.read = kit::calculatorField(places_->field.x(), places_->field.y());
-    answer.judge = [asked](const std::string& typed) { return isRight(asked, typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
+    answer.judging.judge = [asked](const std::string& typed) { return isRight(asked, typed) ? kit::Verdict::Right : kit::Verdict::Wrong; };
     const Shown at = places_->shown[size_t(n)];
     // Given up, the echo shows the answer in the give-up's colour (or goes where none is shown).
     answer.read.place = kit::together(answer.read.place, [this, at](const std::string& shown) {
@@ -508,11 +508,11 @@ class Run : public kit::Drill {
       else
         showNoValue(at);
     });
-    answer.showTyped = [this, asked, at](double typed) {
+    answer.pictures.showTyped = [this, asked, at](double typed) {
       showValue(at, typed);
       drawBar(barRatio(asked, vars().ANSWER));
     };
-    answer.onRight = shared::OK0;
+    answer.marks.onRight = shared::OK0;
     return answer;
   }
 

@@ -298,10 +298,10 @@ class Run : public kit::Drill {
     const Point at = kCalculators[size_t(caption() - 1)];
     answer.read = kit::calculatorField(at.x(), at.y());
     answer.value = kit::calculatorAnswer;
-    answer.markWrong = [this, right](std::optional<double> typed) {
+    answer.marks.markWrong = [this, right](std::optional<double> typed) {
       againHint_ ? kit::markWrongWith(kit::HintWord::Again) : kit::markWrongBySize(typed, right);
     };
-    answer.onRight = shared::OK0;
+    answer.marks.onRight = shared::OK0;
     return answer;
   }
 
@@ -331,11 +331,11 @@ class Run : public kit::Drill {
     drawBlocks(blocks_, corner());
     const int right = blocks_.volume();
     kit::Answer answer = volumeAnswer(right, rt::numText(float(right)));
-    answer.showTyped = [x](double typed) { typedVolume(x, 30, typed, 7); };
+    answer.pictures.showTyped = [x](double typed) { typedVolume(x, 30, typed, 7); };
     answer.read.place = kit::together(answer.read.place, [x](const std::string& shown) {
       typedVolume(x, 30, rt::typedValue(shown), screen().textColor());
     });
-    answer.onRight = [clearedCol] {
+    answer.marks.onRight = [clearedCol] {
       eraseCells(clearedCol, 0, 8);
       shared::OK0();
     };
@@ -421,7 +421,7 @@ class Run : public kit::Drill {
   kit::Answer conversionAnswer(const Prompt& p, const Echo& at) {
     const Stage s = currentStage();
     kit::Answer answer = volumeAnswer(double(s.right), answerText(caption(), stage(), s.right));
-    answer.showTyped = [this, p, at, unit = s.unit](double typed) {
+    answer.pictures.showTyped = [this, p, at, unit = s.unit](double typed) {
       const std::string text = rt::printItemD(typed);
       echo(at, text);
       if (at.col + rt::width(rt::rtrim(text)) <= blankEnd(p)) writePrompt(p, unit);
@@ -433,7 +433,7 @@ class Run : public kit::Drill {
       if (at.col + rt::width(rt::rtrim(text)) <= blankEnd(p)) writePrompt(p, unit);
     });
     if (caption() == 3 && stage() == 0)
-      answer.onRight = [] {
+      answer.marks.onRight = [] {
         drawMagnifier(kLitreFigure);
         eraseCells(24, 0, 8);
         shared::OK0();
@@ -503,18 +503,18 @@ class Run : public kit::Drill {
     printAt(32, 4, 6, "?   m");
     printAt(29, 5, 5, "(12mまで)");
     kit::Answer answer = volumeAnswer(0, "");
-    answer.showsNoAnswer = "any width to 12 m is right: the question given up shows まちがい";
+    answer.play.showsNoAnswer = "any width to 12 m is right: the question given up shows まちがい";
     // Any width from 1 to 12 m is right: the hidden cuboid's stands for them.
     answer.right = widthAllowed(std::to_string(blocks_.w)) ? blocks_.w : 1;
-    answer.typedWrong = {"13", "14", "20"};
-    answer.judge = [this](const std::string& typed) {
+    answer.play.typedWrong = {"13", "14", "20"};
+    answer.judging.judge = [this](const std::string& typed) {
       if (!widthAllowed(typed)) return kit::Verdict::Wrong;
       width_ = *rt::typedDecimal(typed);
       return kit::Verdict::Right;
     };
     // Given up (" まちがい "), the typed width goes.
     answer.read.place = kit::together(answer.read.place, [this](const std::string&) { echo({30, 4, 5, 7}, ""); });
-    answer.showTyped = [this](double typed) {
+    answer.pictures.showTyped = [this](double typed) {
       echo({30, 4, 5, 7}, rt::formatUsing("###.#", {typed}));
       if (typed > 12) {
         eraseCells(29, 5, 9);
@@ -535,8 +535,8 @@ class Run : public kit::Drill {
       for (double t = std::max(unit, std::ceil(least / unit) * unit); t <= most + unit && answer.right == 0; t += unit)
         if (allowed(rt::numStr(float(t)))) answer.right = rt::val(rt::numStr(float(t)));
     }
-    for (double t = std::floor(most) + 1; answer.typedWrong.size() < 3; ++t)
-      if (!allowed(rt::numStr(float(t)))) answer.typedWrong.push_back(rt::numStr(float(t)));
+    for (double t = std::floor(most) + 1; answer.play.typedWrong.size() < 3; ++t)
+      if (!allowed(rt::numStr(float(t)))) answer.play.typedWrong.push_back(rt::numStr(float(t)));
   }
 
   kit::Answer heightQuestion() {
@@ -558,15 +558,15 @@ class Run : public kit::Drill {
     }
     if (level() == 1) rangeArrows();
     kit::Answer answer = volumeAnswer(0, "");
-    answer.showsNoAnswer = "many heights are right: the question given up shows まちがい";
+    answer.play.showsNoAnswer = "many heights are right: the question given up shows まちがい";
     nameHeights(answer);
-    answer.judge = [this](const std::string& typed) {
+    answer.judging.judge = [this](const std::string& typed) {
       return heightAllowed(caption(), range_, blocks_.d, width_, typed) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
     const Echo heightEcho = caption() == 6 ? Echo{32, 5, 8, 7} : caption() == 7 ? Echo{30, 5, 5, 7} : Echo{30, 6, 5, 7};
     // Given up (" まちがい "), the typed height goes.
     answer.read.place = kit::together(answer.read.place, [this, heightEcho](const std::string&) { echo(heightEcho, ""); });
-    answer.showTyped = [this, heightEcho](double typed) {
+    answer.pictures.showTyped = [this, heightEcho](double typed) {
       const std::string& text = vars().ANSWER;
       echo(heightEcho, caption() == 6 ? rt::printItemD(typed) + "cm" : rt::formatUsing("###.#", {typed}));
       layerStack(layersOf(caption(), text));

@@ -101,7 +101,7 @@ void headerLine(int n, int column, std::string_view text) {
 // The cell as an answer of the kit, for its observer: the right number, typed as the field takes it.
 kit::Answer GridRun::watchedCell(CellPlace cell) const {
   kit::Answer answer = kit::answerOf(expected(cell));
-  answer.missesAllowed = kMissesAllowed;
+  answer.judging.missesAllowed = kMissesAllowed;
   const bool two = twoDigits();
   answer.read = kit::Input([] { return false; }, {}, [two](const std::string& value) -> std::string {
     const bool digits = !value.empty() && value.size() <= (two ? 2u : 1u) &&

@@ -264,11 +264,11 @@ kit::Step Run::step() {
   }
   kit::Answer answer = kit::answerOf(rightNumber(row_->kind, part(), orders(), count(), number()));
   answer.shown.clear();  // the right number is never shown: " まちがい "
-  answer.showsNoAnswer = "the right number is never shown: a question given up shows まちがい";
+  answer.play.showsNoAnswer = "the right number is never shown: a question given up shows まちがい";
   answer.read = kit::numberField(input.col, input.row, 1);
-  answer.beforeTry = [this] { header(); };
-  answer.beforeGiveUp = [this] { header(); };
-  answer.onRight = shared::OK0;
+  answer.pictures.beforeTry = [this] { header(); };
+  answer.marks.beforeGiveUp = [this] { header(); };
+  answer.marks.onRight = shared::OK0;
   return kit::Step::ask(std::move(answer));
 }
 

@@ -192,9 +192,9 @@ kit::Step Run::step() {
   kit::Answer answer = asksYears(exercise().number) ? yearQuestion() : statementQuestion();
   answer.shown = rt::numText(float(answer.right));
 
-  answer.missesAllowed = kStatementMisses;
-  answer.showAnswer = showGivenUp;
-  answer.onRight = chime;
+  answer.judging.missesAllowed = kStatementMisses;
+  answer.marks.showAnswer = showGivenUp;
+  answer.marks.onRight = chime;
   return kit::Step::ask(std::move(answer));
 }
 
@@ -228,8 +228,8 @@ kit::Answer Run::statementQuestion() {
   // The timeline keeps its brackets to the end of the run: the field shows the answer given up.
   kit::keepRightInPlace(answer);
   // The one key is read by its number: a sign or a point the field takes reads as 0, "なし".
-  answer.everyTryANumber = true;
-  answer.judge = [right = answer.right](const std::string& typed) {
+  answer.play.everyTryANumber = true;
+  answer.judging.judge = [right = answer.right](const std::string& typed) {
     return rt::val(typed) == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   return answer;

@@ -203,7 +203,7 @@ kit::Answer Run::typedQuestion() {
   kit::printAt(8, kTriesRow, 2, std::string(kTypedArrow));
   kit::Answer answer;
   // Byte for byte: no blanks trimmed; full and half width, hiragana and katakana are apart.
-  answer.judge = [right = r.field[1]](const std::string& typed) {
+  answer.judging.judge = [right = r.field[1]](const std::string& typed) {
     return typed == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   answer.shown = r.field[1];

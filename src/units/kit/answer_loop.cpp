@@ -122,7 +122,7 @@ std::string oneKey(const std::string& value) {
 // nothing where it shows " まちがい " or nothing: never the last wrong try as if it were so.
 void showGivenUpInPlace(const Answer& answer) {
   if (!answer.read.place) return;
-  const bool answerShown = !answer.shown.empty() && (answer.showAnswer || shared::vars().HINT_MODE == 0);
+  const bool answerShown = !answer.shown.empty() && (answer.marks.showAnswer || shared::vars().HINT_MODE == 0);
   auto& s = pf().screen();
   const int color = s.textColor();
   s.color(kGivenUpColor);
@@ -158,14 +158,14 @@ std::string typedNumber(double value) {
 }  // namespace
 
 std::string rightTry(const Answer& answer) {
-  if (!answer.typedRight.empty()) return answer.typedRight;
+  if (!answer.play.typedRight.empty()) return answer.play.typedRight;
   const std::string shown = rt::toHalfWidth(rt::trim(answer.shown));
-  if (answer.judge && !shown.empty() && (!answer.read.keys || !answer.read.keys(shown).empty())) return shown;
+  if (answer.judging.judge && !shown.empty() && (!answer.read.keys || !answer.read.keys(shown).empty())) return shown;
   return typedNumber(answer.right);
 }
 
 std::vector<std::string> wrongTries(const Answer& answer) {
-  if (!answer.typedWrong.empty()) return answer.typedWrong;
+  if (!answer.play.typedWrong.empty()) return answer.play.typedWrong;
   const std::string right = rightTry(answer);
   std::vector<std::string> values;
   const auto add = [&](const std::string& value) {
@@ -174,7 +174,7 @@ std::vector<std::string> wrongTries(const Answer& answer) {
   // The nearest first: just outside the answer's rule where it takes more than the right number,
   // then one unit of the right number's last place either side, which a rule of its places refuses
   // (2.1 and 2.3 for 2.2; a rule a place too coarse takes them).
-  for (const std::string& value : answer.nearMisses) add(value);
+  for (const std::string& value : answer.play.nearMisses) add(value);
   if (const std::optional<rt::ExactDecimal> exact = rt::typedDecimal(right)) {
     const rt::ExactDecimal unit(1, exact->places());
     add((*exact + unit).text());
@@ -197,13 +197,13 @@ void nameTriesByRule(Answer& answer, const std::function<bool(int)>& takes, int 
   int right = from;
   while (right <= to && !takes(right)) ++right;
   if (right > to) return;
-  answer.typedRight = std::to_string(right);
-  answer.typedWrong.clear();
+  answer.play.typedRight = std::to_string(right);
+  answer.play.typedWrong.clear();
   constexpr size_t kWrongs = 4;
-  for (int d = 1; d <= to && answer.typedWrong.size() < kWrongs; ++d)
+  for (int d = 1; d <= to && answer.play.typedWrong.size() < kWrongs; ++d)
     for (const int n : {right + d, right - d})
-      if (n >= 0 && n <= to && (refuses ? refuses(n) : !takes(n)) && answer.typedWrong.size() < kWrongs)
-        answer.typedWrong.push_back(std::to_string(n));
+      if (n >= 0 && n <= to && (refuses ? refuses(n) : !takes(n)) && answer.play.typedWrong.size() < kWrongs)
+        answer.play.typedWrong.push_back(std::to_string(n));
 }
 
 Answer answerOf(double right) {
@@ -349,8 +349,8 @@ void keepRightInPlace(Answer& answer) {
 }
 
 void askAgainUntilRight(Answer& answer, std::function<void()> wrongNumber) {
-  answer.missesAllowed = kNoMissLimit;
-  answer.judge = [right = answer.right, wrongNumber = std::move(wrongNumber)](const std::string&) {
+  answer.judging.missesAllowed = kNoMissLimit;
+  answer.judging.judge = [right = answer.right, wrongNumber = std::move(wrongNumber)](const std::string&) {
     const std::optional<double> typed = typedAnswer();
     if (typed && *typed == right) return Verdict::Right;
     if (!typed)
@@ -401,7 +401,7 @@ void tellObserver(AnswerMoment moment, const Answer& answer) {
 void awaitingKey(const std::string& key) {
   if (!g_observer) return;
   Answer awaited;
-  awaited.typedRight = key;
+  awaited.play.typedRight = key;
   tellObserver(AnswerMoment::KeyAwaited, awaited);
 }
 
@@ -411,14 +411,14 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
   bool tried = false;  // a try stands in the answer's place
   tellObserver(AnswerMoment::Asked, answer);
   for (;;) {
-    if (v.MISS_COUNT > answer.missesAllowed) {
+    if (v.MISS_COUNT > answer.judging.missesAllowed) {
       // The hint told the last try, which the give-up takes away: a give-up that writes no
       // message of its own over it (a silent one) must not leave "大きい" beside no try.
       if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
-      if (answer.beforeGiveUp) answer.beforeGiveUp();
+      if (answer.marks.beforeGiveUp) answer.marks.beforeGiveUp();
       if (tried) showGivenUpInPlace(answer);
-      if (answer.showAnswer) {
-        answer.showAnswer(answer.shown);
+      if (answer.marks.showAnswer) {
+        answer.marks.showAnswer(answer.shown);
         endNotPassed();
       } else {
         endGivenUp(answer.shown);
@@ -427,10 +427,10 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
       if (holdsGivenUp) shared::TIMER0(kGivenUpTenths);
       return {Outcome::GivenUp};
     }
-    if (answer.beforeTry) answer.beforeTry();
+    if (answer.pictures.beforeTry) answer.pictures.beforeTry();
     shared::CLE0();
-    if (answer.tryColor) v.SYMBOL_COLOR = answer.tryColor(int(v.MISS_COUNT));
-    if (!answer.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
+    if (answer.pictures.tryColor) v.SYMBOL_COLOR = answer.pictures.tryColor(int(v.MISS_COUNT));
+    if (!answer.pictures.keepsTextColor) pf().screen().color(int(v.SYMBOL_COLOR));
     tellObserver(AnswerMoment::Try, answer);
     if (!answer.read()) {
       if (answer.endedRun && answer.endedRun()) return {Outcome::RunOver};
@@ -446,16 +446,16 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     const double typed = value.value_or(rt::val(v.ANSWER));
     tried = true;
     tellObserver(AnswerMoment::Taken, answer);
-    if (answer.showTyped) answer.showTyped(typed);
+    if (answer.pictures.showTyped) answer.pictures.showTyped(typed);
     tellObserver(AnswerMoment::Typed, answer);
-    if (answer.markTyped && value) answer.markTyped(*value);
+    if (answer.pictures.markTyped && value) answer.pictures.markTyped(*value);
     tellObserver(AnswerMoment::Marked, answer);
     // One word for the try just judged: the hint or the word asked-again of the try before goes as
     // this one is judged, so that "もうこたえました" never stands beside the last miss's "もういちど".
     eraseAskedAgainWord();
     if (hintCells > 0) eraseCells(kHintColumn, 0, std::exchange(hintCells, 0));
     Verdict verdict = value && *value == answer.right ? Verdict::Right : Verdict::Wrong;
-    if (answer.judge) verdict = answer.judge(v.ANSWER);
+    if (answer.judging.judge) verdict = answer.judging.judge(v.ANSWER);
     if (verdict == Verdict::Again) {
       hintCells = std::max(hintCells, takeHintCells());
       continue;
@@ -463,18 +463,18 @@ Answered askUntilRight(const Answer& answer, bool holdsGivenUp) {
     if (verdict == Verdict::Right) {
       if (hintCells > 0) eraseCells(kHintColumn, 0, hintCells);
       tellObserver(AnswerMoment::Right, answer);
-      answer.onRight ? answer.onRight() : shared::PIPO0();
+      answer.marks.onRight ? answer.marks.onRight() : shared::PIPO0();
       return {Outcome::Right, typed};
     }
     takeHintCells();
-    if (answer.markWrong)
-      answer.markWrong(value);
+    if (answer.marks.markWrong)
+      answer.marks.markWrong(value);
     else
       markWrongShared(value, answer.right);
     hintCells = std::max(hintCells, takeHintCells());
-    if (answer.onWrong) answer.onWrong(typed);
+    if (answer.marks.onWrong) answer.marks.onWrong(typed);
     tellObserver(AnswerMoment::Missed, answer);
-    if (answer.dropsQuestion && answer.dropsQuestion()) return {Outcome::Dropped, typed};
+    if (answer.judging.dropsQuestion && answer.judging.dropsQuestion()) return {Outcome::Dropped, typed};
   }
 }
 

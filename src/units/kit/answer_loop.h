@@ -99,6 +99,7 @@ inline constexpr int kNoMissLimit = INT_MAX;
 // common divisor): no try is above or below it, so a wrong try's hint tells no size ("もういちど").
 inline constexpr double kNoOneRight = std::numeric_limits<double>::quiet_NaN();
 
+// An answer's settings: the answer and its input at the top, the rest grouped by what they govern.
 struct Answer {
   // The number that is right (and that a wrong try's hint compares with); kNoOneRight for an answer
   // that any number of a rule is right at.
@@ -106,11 +107,6 @@ struct Answer {
   // What "答は" shows when the question is given up; empty shows " まちがい ". The place of the
   // last try (read.place) shows it too, in the give-up's colour, or nothing where " まちがい " shows.
   std::string shown;
-  // Why the give-up shows no answer, where the unit's rules give none (" まちがい " after hints of
-  // "もういちど" that its rules set, no one answer to show): the reason, said once where the unit
-  // sets it. For the test that plays every unit, which holds every other give-up to show the answer
-  // (a unit that keeps the hint mode that stands says so to its frame instead: keepsHintModeThatStands).
-  std::string showsNoAnswer;
   // Takes one try into ANSWER, and says where it stands (Input).
   Input read;
   // Asked when `read` returned false: true when the run ended while the answer was awaited (a clock
@@ -120,73 +116,94 @@ struct Answer {
   // kit/key_input.h, whose value the loop then leaves in ANSWER as its number text) or the unit
   // reads ANSWER its own way; none for a try that is no number. typedAnswer() when not set.
   std::function<std::optional<double>()> value;
-  // Drawn at the start of every try, before the try takes the colour of the misses (a help line
-  // whose key symbols have colours of their own).
-  std::function<void()> beforeTry;
-  // Drawn after each try is typed and before it is marked.
-  std::function<void(double typed)> showTyped;
-  // The mark that stands at the try's value (a triangle under its number, a line as long as it, a
-  // hand at its minute), drawn after showTyped and only for a try that reads as a number: a try
-  // such as "2*" is told "もういちど", and a mark at 2 would tell the pupil that 2 was wrong.
-  std::function<void(double typed)> markTyped;
-  // The cue of a right answer; the chime when not set.
-  std::function<void()> onRight;
-  // Drawn after a wrong try has been marked (a hint of the unit's own).
-  std::function<void(double typed)> onWrong;
-  // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself. It
-  // is given the try's value as the answer reads it (`value`), none for a text that is no number,
-  // so that a size word comes only where one is true (size_hint.h).
-  std::function<void(std::optional<double> typed)> markWrong;
-  // Drawn at the question's last allowed miss, before the answer is shown.
-  std::function<void()> beforeGiveUp;
-  // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
-  // a text that must match, or a rule such as "a multiple not given yet".
-  std::function<Verdict(const std::string& typed)> judge;
-  // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
-  // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
-  std::function<int(int misses)> tryColor;
-  // The answer is given up once MISS_COUNT exceeds this; kNoMissLimit: never.
-  int missesAllowed = 2;
-  // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
-  std::function<void(const std::string& shown)> showAnswer;
-  // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
-  std::function<bool()> dropsQuestion;
-  // What a pupil types for the right answer where it is not `right` written as a number (the key
-  // a typing step expects, a text the judge takes, a fraction, a value within a range of right
-  // ones, several entries), as `read.keys` takes it; for the test that plays every unit.
-  std::string typedRight;
-  // What a pupil types for wrong tries, another at each miss, where the numbers beside `right` are
-  // not all wrong here or not typed at this input (a range of right values, a sign and a digit,
-  // several entries, a fraction), as `read.keys` takes them; for the test that plays every unit.
-  std::vector<std::string> typedWrong;
-  // The values just outside the answer's rule of what is right (the nearest wrong tries above and
-  // below a tolerance of places, each as finely as it can be typed), where it takes more than the
-  // right number alone; for the test that plays every unit, whose pupil misses by them first.
-  std::vector<std::string> nearMisses;
-  // Every try reads as a number here (a field of one key that reads a sign or a point as 0, "なし"):
-  // no try is no number; for the test that plays every unit.
-  bool everyTryANumber = false;
-  // The try is typed in the text colour that stands (the one the step drew with, or the colour of
-  // the last wrong-answer message) instead of the colour of the misses.
-  bool keepsTextColor = false;
-  // The marks of the wrong tries (showTyped, onWrong) keep a record of them that stands through the
-  // question and its give-up, each try in a colour of its own (the rays of the angles turned, the
-  // lines where the divider stood): the give-up takes a try's picture away, never that record. For
-  // the test that plays every unit, which lets no other unit's try stand redrawn.
-  bool keepsTriesRecord = false;
-  // The give-up leaves the last try standing as the pupil made it, under a give-up that shows no
-  // answer: a go of his own that no one right answer replaces, which tells why it was wrong (TANI6's
-  // eight values with their bars and running average over the band they missed). Its input then
-  // has no place. For the test that plays every unit, which lets no other unit's last try stand.
-  bool keepsTryAtGiveUp = false;
-  // The boxes of pixels of the picture that the questions before this one drew and left standing
-  // and that this question draws into, which the run builds a question at a time (a table that
-  // grows a row, a graph a point and a line): what they drew stands there beside and under this
-  // question's as the run's own. None where the question draws over nothing of the one before. For
-  // the test that plays every unit, which lets nothing else of the last question stand under the
-  // next's, and holds what a question adds to the picture where its try's picture stands to stand
-  // at the answer.
-  std::vector<Room> builtPicture;
+
+  // How a try is judged, and how many misses the question takes.
+  struct Judging {
+    // The unit's own check of what was typed (ANSWER), in place of comparing its value with `right`:
+    // a text that must match, or a rule such as "a multiple not given yet".
+    std::function<Verdict(const std::string& typed)> judge;
+    // The answer is given up once MISS_COUNT exceeds this; kNoMissLimit: never.
+    int missesAllowed = 2;
+    // Asked after a wrong try has been marked: true passes the question over (Outcome::Dropped).
+    std::function<bool()> dropsQuestion;
+  } judging;
+
+  // What the tries draw, and in what colour.
+  struct Pictures {
+    // Drawn at the start of every try, before the try takes the colour of the misses (a help line
+    // whose key symbols have colours of their own).
+    std::function<void()> beforeTry;
+    // The colour of a try from the misses so far, in place of the shared one (5, 6, 3, 2); it becomes
+    // SYMBOL_COLOR before the try (and the text colour, unless keepsTextColor).
+    std::function<int(int misses)> tryColor;
+    // The try is typed in the text colour that stands (the one the step drew with, or the colour of
+    // the last wrong-answer message) instead of the colour of the misses.
+    bool keepsTextColor = false;
+    // Drawn after each try is typed and before it is marked.
+    std::function<void(double typed)> showTyped;
+    // The mark that stands at the try's value (a triangle under its number, a line as long as it, a
+    // hand at its minute), drawn after showTyped and only for a try that reads as a number: a try
+    // such as "2*" is told "もういちど", and a mark at 2 would tell the pupil that 2 was wrong.
+    std::function<void(double typed)> markTyped;
+  } pictures;
+
+  // How a try is told right or wrong, and how the question is given up.
+  struct Marks {
+    // The cue of a right answer; the chime when not set.
+    std::function<void()> onRight;
+    // A unit's own marking of a wrong try, in place of the shared one; it counts the miss itself. It
+    // is given the try's value as the answer reads it (`value`), none for a text that is no number,
+    // so that a size word comes only where one is true (size_hint.h).
+    std::function<void(std::optional<double> typed)> markWrong;
+    // Drawn after a wrong try has been marked (a hint of the unit's own).
+    std::function<void(double typed)> onWrong;
+    // Drawn at the question's last allowed miss, before the answer is shown.
+    std::function<void()> beforeGiveUp;
+    // Shows `shown` at the give-up in place of "答は" (a unit's own marks); the run is then not passed.
+    std::function<void(const std::string& shown)> showAnswer;
+  } marks;
+
+  // What the test that plays every unit learns of the answer: how a pupil types it, and what the
+  // unit's own rules keep standing or show none of.
+  struct Play {
+    // What a pupil types for the right answer where it is not `right` written as a number (the key
+    // a typing step expects, a text the judge takes, a fraction, a value within a range of right
+    // ones, several entries), as `read.keys` takes it.
+    std::string typedRight;
+    // What a pupil types for wrong tries, another at each miss, where the numbers beside `right` are
+    // not all wrong here or not typed at this input (a range of right values, a sign and a digit,
+    // several entries, a fraction), as `read.keys` takes them.
+    std::vector<std::string> typedWrong;
+    // The values just outside the answer's rule of what is right (the nearest wrong tries above and
+    // below a tolerance of places, each as finely as it can be typed), where it takes more than the
+    // right number alone; the pupil misses by them first.
+    std::vector<std::string> nearMisses;
+    // Every try reads as a number here (a field of one key that reads a sign or a point as 0, "なし"):
+    // no try is no number.
+    bool everyTryANumber = false;
+    // Why the give-up shows no answer, where the unit's rules give none (" まちがい " after hints of
+    // "もういちど" that its rules set, no one answer to show): the reason, said once where the unit
+    // sets it. The test holds every other give-up to show the answer (a unit that keeps the hint
+    // mode that stands says so to its frame instead: keepsHintModeThatStands).
+    std::string showsNoAnswer;
+    // The marks of the wrong tries (showTyped, onWrong) keep a record of them that stands through the
+    // question and its give-up, each try in a colour of its own (the rays of the angles turned, the
+    // lines where the divider stood): the give-up takes a try's picture away, never that record. The
+    // test lets no other unit's try stand redrawn.
+    bool keepsTriesRecord = false;
+    // The give-up leaves the last try standing as the pupil made it, under a give-up that shows no
+    // answer: a go of his own that no one right answer replaces, which tells why it was wrong (TANI6's
+    // eight values with their bars and running average over the band they missed). Its input then
+    // has no place. The test lets no other unit's last try stand.
+    bool keepsTryAtGiveUp = false;
+    // The boxes of pixels of the picture that the questions before this one drew and left standing
+    // and that this question draws into, which the run builds a question at a time (a table that
+    // grows a row, a graph a point and a line): what they drew stands there beside and under this
+    // question's as the run's own. None where the question draws over nothing of the one before. The
+    // test lets nothing else of the last question stand under the next's, and holds what a question
+    // adds to the picture where its try's picture stands to stand at the answer.
+    std::vector<Room> builtPicture;
+  } play;
 };
 
 // How a pupil types the right answer, as a value for `answer.read.keys`: its typedRight, else for

@@ -31,11 +31,11 @@ std::vector<std::string> justOutside(const Tolerance& tolerance, const rt::Exact
 }
 
 void judgeWithin(Answer& answer, const Tolerance& tolerance, const rt::ExactDecimal& right) {
-  answer.judge = [right, tolerance](const std::string&) {
+  answer.judging.judge = [right, tolerance](const std::string&) {
     const std::optional<rt::ExactDecimal> typed = typedDecimalAnswer();
     return typed && agree(tolerance, *typed, right) ? Verdict::Right : Verdict::Wrong;
   };
-  answer.nearMisses = justOutside(tolerance, right);
+  answer.play.nearMisses = justOutside(tolerance, right);
 }
 
 HintWord sizeWordOf(SizeBy rule, const std::optional<rt::ExactDecimal>& typed, const rt::ExactDecimal& right) {
@@ -47,10 +47,10 @@ Answer decimalAnswer(const rt::ExactDecimal& right, const TypedRule& rule) {
   Answer answer;
   answer.right = right.toDouble();
   judgeWithin(answer, rule.tolerance, right);
-  answer.markWrong = [right, rule](std::optional<double>) {
+  answer.marks.markWrong = [right, rule](std::optional<double>) {
     markWrongWith(sizeWordOf(rule.size, typedDecimalAnswer(), right), rule.firstMissColor);
   };
-  answer.onRight = shared::OK0;
+  answer.marks.onRight = shared::OK0;
   return answer;
 }
 

@@ -107,8 +107,8 @@ Outcome Drill::askQuestion() {
     }
     if (s.kind == Step::Kind::Skip) continue;
     keepTimeUpSaid();
-    if (hintModeStands_ && v().HINT_MODE != 0 && s.answer.showsNoAnswer.empty())
-      s.answer.showsNoAnswer = "the hint mode that the unit before left is not 0";
+    if (hintModeStands_ && v().HINT_MODE != 0 && s.answer.play.showsNoAnswer.empty())
+      s.answer.play.showsNoAnswer = "the hint mode that the unit before left is not 0";
     const Outcome outcome = askUntilRight(s.answer, givenUpLeavesScreen()).outcome;
     if (outcome != Outcome::Right) return outcome;
   }

@@ -93,7 +93,7 @@ protected:
   void setHintMode(double mode) { hintMode_ = mode; }
   // The unit never sets HINT_MODE: its hints and give-ups are those of the mode that the last unit
   // which set it left. A give-up then shows " まちがい " in place of the answer while that mode is
-  // not 0 (what its answers say: Answer::showsNoAnswer).
+  // not 0 (what its answers say: Answer::Play::showsNoAnswer).
   void keepHintModeThatStands() { hintModeStands_ = true; }
   // The run counts from the START_TIME that the shell set, instead of restarting the clock.
   bool keepsShellClock = false;

@@ -45,10 +45,10 @@ int quizAnswerColumn(const std::string& text) {
 }
 
 void useQuizMarks(Answer& answer, int missesAllowed) {
-  answer.missesAllowed = missesAllowed;
-  answer.onRight = shared::OK0;
-  answer.markWrong = markWrong;
-  answer.showAnswer = showAnswer;
+  answer.judging.missesAllowed = missesAllowed;
+  answer.marks.onRight = shared::OK0;
+  answer.marks.markWrong = markWrong;
+  answer.marks.showAnswer = showAnswer;
 }
 
 void eraseQuizMessage() { eraseCells(kHeaderCells, 0, kColumns - kHeaderCells + 6); }

@@ -7,8 +7,8 @@
 // The own wrong-answer mark of units that hint without the shared marking: the buzzer, one more
 // miss, then the hint in the message area, in the unit's colour on the question's first miss and in
 // 2 after. No right/wrong box is drawn. The hint's cells are erased first, since text paints no
-// background. A unit sets it as its Answer::markWrong:
-//   answer.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right, 3); };
+// background. A unit sets it as its Answer::Marks::markWrong:
+//   answer.marks.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right, 3); };
 #include <optional>
 #include <string>
 

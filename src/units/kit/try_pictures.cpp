@@ -35,16 +35,16 @@ void pictureAloneAtTheRight(Answer& answer, Keep keep) {
     tries->shown.reset();
     tries->marked.reset();
   });
-  const std::function<void(double)> show = answer.showTyped, mark = answer.markTyped;
+  const std::function<void(double)> show = answer.pictures.showTyped, mark = answer.pictures.markTyped;
   if (show)
-    answer.showTyped = [tries, show](double typed) {
+    answer.pictures.showTyped = [tries, show](double typed) {
       tries->keepOnce();
       tries->shown = typed;
       tries->textColor = pf().screen().textColor();
       show(typed);
     };
   if (mark)
-    answer.markTyped = [tries, mark](double typed) {
+    answer.pictures.markTyped = [tries, mark](double typed) {
       tries->keepOnce();
       tries->marked = typed;
       mark(typed);
@@ -58,13 +58,13 @@ void pictureAloneAtTheRight(Answer& answer, Keep keep) {
     return true;
   };
   // Given up, the tries' pictures go too: the give-up shows the answer in its place, or nothing.
-  const std::function<void()> giveUp = answer.beforeGiveUp;
-  answer.beforeGiveUp = [putBack, giveUp] {
+  const std::function<void()> giveUp = answer.marks.beforeGiveUp;
+  answer.marks.beforeGiveUp = [putBack, giveUp] {
     putBack();
     if (giveUp) giveUp();
   };
-  const std::function<void()> cue = answer.onRight;
-  answer.onRight = [tries, show, mark, cue, putBack] {
+  const std::function<void()> cue = answer.marks.onRight;
+  answer.marks.onRight = [tries, show, mark, cue, putBack] {
     if (putBack()) {
       if (show && tries->shown) {
         // Drawn again as it was: a text in the try's colour.

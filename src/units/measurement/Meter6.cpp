@@ -165,17 +165,17 @@ kit::Answer Run::answerOf(const Conversion& s) const {
   a.read = kit::numberField(s.column, answerRow(), s.width).before([] {
     screen().color(shared::vars().MISS_COUNT < 2 ? kQuestionColor : 2);
   });
-  a.typedRight = right;
-  a.judge = [right](const std::string& typed) {
+  a.play.typedRight = right;
+  a.judging.judge = [right](const std::string& typed) {
     return rightAsTyped(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // A wrong try of the right value ("0.0030" for 0.003) is neither larger nor smaller.
-  a.markWrong = [right](std::optional<double> typed) { kit::markWrongShared(typed, rt::val(right)); };
-  a.onRight = [mark = s.markColumn] {
+  a.marks.markWrong = [right](std::optional<double> typed) { kit::markWrongShared(typed, rt::val(right)); };
+  a.marks.onRight = [mark = s.markColumn] {
     shared::OK0();
     if (mark >= 0) eraseCells(mark, 7, 2);
   };
-  a.showAnswer = [](const std::string& shown) {
+  a.marks.showAnswer = [](const std::string& shown) {
     shared::X0LMT(shown);
     shared::TIMER0(8);
   };

@@ -237,9 +237,9 @@ kit::Step Run::ask(int col, int row, int width, std::function<void(float v)> dra
   kit::Answer a = kit::decimalAnswer(right, {kit::kTenthsFromAHundredthBelow});
   a.shown = rt::numText(float(right.toDouble()));
   a.read = kit::numberField(col, row, width);
-  a.markTyped = [drawing = std::move(drawing)](double typed) { drawing(float(typed)); };
+  a.pictures.markTyped = [drawing = std::move(drawing)](double typed) { drawing(float(typed)); };
   // Each try's outline or sector stands beside the ones before, smaller or in another colour.
-  a.keepsTriesRecord = true;
+  a.play.keepsTriesRecord = true;
   return kit::Step::ask(std::move(a));
 }
 

@@ -170,13 +170,13 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
         return false;
       },
       field.place, field.keys);
-  a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  a.pictures.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
   // The triangles of the tries stand side by side till the question ends.
-  a.keepsTriesRecord = true;
+  a.play.keepsTriesRecord = true;
   // No answer is shown, in the field neither: a give-up leaves it empty.
   a.shown.clear();
-  a.showsNoAnswer = "no answer is shown: a question given up says まちがい";
-  a.showAnswer = giveUpWithoutAnswer;
+  a.play.showsNoAnswer = "no answer is shown: a question given up says まちがい";
+  a.marks.showAnswer = giveUpWithoutAnswer;
   return a;
 }
 
@@ -231,12 +231,12 @@ kit::Step Run::settingQuestion() {
       },
       hands.place, hands.keys);
   a.value = [this] { return double(setTime); };
-  a.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
-  a.keepsTriesRecord = true;
+  a.pictures.markTyped = [](double m) { clock::answerMarker(kStrip, m / 60); };
+  a.play.keepsTriesRecord = true;
   // No answer is shown: given up, the hands go back to where they started.
   a.shown.clear();
-  a.showsNoAnswer = "no answer is shown: a question given up says まちがい";
-  a.showAnswer = giveUpWithoutAnswer;
+  a.play.showsNoAnswer = "no answer is shown: a question given up says まちがい";
+  a.marks.showAnswer = giveUpWithoutAnswer;
   return kit::Step::ask(a);
 }
 

@@ -188,7 +188,7 @@ std::string Run::spanText() const {
 // A right answer on the question's last step is followed by a pause before the next question's.
 kit::Answer Run::markedAnswer(int right) const {
   kit::Answer a = kit::answerOf(right);
-  a.onRight = [this] {
+  a.marks.onRight = [this] {
     shared::OK0();
     if (stepsLeft() == 1) pf().wait(30);
   };
@@ -199,11 +199,11 @@ kit::Answer Run::typedAnswer(int right, int col, int row, const std::string& lab
                              std::function<void(double)> marker) const {
   kit::Answer a = markedAnswer(right);
   // After a time set with the keys in the question its hints stay もういちど, and so its give-ups.
-  if (vars().HINT_MODE != 0) a.showsNoAnswer = "a time set with the keys before it turns the hints to もういちど";
+  if (vars().HINT_MODE != 0) a.play.showsNoAnswer = "a time set with the keys before it turns the hints to もういちど";
   a.read = kit::numberField(col, row, 2, label);
-  if (marker) a.markTyped = marker;
+  if (marker) a.pictures.markTyped = marker;
   // The triangles of the tries stand side by side till the question ends.
-  a.keepsTriesRecord = bool(marker);
+  a.play.keepsTriesRecord = bool(marker);
   return a;
 }
 
@@ -220,9 +220,9 @@ kit::Answer Run::settingAnswer(int right) {
                [this, right](const std::string&) { hands->showGivenUp(right); })
                .after([] { vars().HINT_MODE = 1; });
   a.value = [this] { return double(setTime); };
-  a.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
-  a.keepsTriesRecord = true;
-  a.showsNoAnswer = "a time set with the keys turns the hints to もういちど: its give-up says まちがい";
+  a.pictures.markTyped = [perUnit](double m) { clock::answerMarker(kStrip, m / perUnit); };
+  a.play.keepsTriesRecord = true;
+  a.play.showsNoAnswer = "a time set with the keys turns the hints to もういちど: its give-up says まちがい";
   return a;
 }
 

@@ -144,10 +144,10 @@ kit::Answer Run::typedAnswer(int right, int col, int row, int width, const std::
                              std::function<double(double)> markAt) const {
   kit::Answer a = kit::answerOf(right);
   a.read = kit::numberField(col, row, width, label);
-  a.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
+  a.pictures.markTyped = [markAt](double typed) { clock::answerMarker(kStrip, markAt(typed)); };
   // The triangles of the tries stand side by side till the question ends.
-  a.keepsTriesRecord = true;
-  a.onRight = shared::OK0;
+  a.play.keepsTriesRecord = true;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 

@@ -30,16 +30,16 @@ kit::Step LengthDrill::ask(int right, const AnswerCell& cell, std::function<void
   cell_ = cell;
   kit::Answer a = kit::answerOf(right);
   a.read = kit::numberField(cell.col, cell.row, cell.width, cell.label);
-  a.beforeTry = [this] { clearCell(); };
-  a.beforeGiveUp = [this] { clearCell(); };
+  a.pictures.beforeTry = [this] { clearCell(); };
+  a.marks.beforeGiveUp = [this] { clearCell(); };
   // The outlines of the tries stand over each other till the picture is cleared.
-  if (outline) a.markTyped = std::move(outline);
-  a.keepsTriesRecord = bool(a.markTyped);
-  a.onRight = [this] {
+  if (outline) a.pictures.markTyped = std::move(outline);
+  a.play.keepsTriesRecord = bool(a.pictures.markTyped);
+  a.marks.onRight = [this] {
     shared::OK0();
     if (stepsLeft() == 1) pf().wait(30);
   };
-  a.missesAllowed = missesAllowed_;
+  a.judging.missesAllowed = missesAllowed_;
   return kit::Step::ask(std::move(a));
 }
 
@@ -81,7 +81,7 @@ kit::Step LengthDrill::askLonger(int a, int d, const Units& units, const AnswerC
                           : "(1)" + inBoth(one) + ",  (2)" + printed(two) + units.smaller);
   shared::vars().HINT_MODE = 1;
   kit::Step longer = ask(firstLonger ? 1 : 2, cell);
-  longer.answer.showsNoAnswer = "which is longer is hinted もういちど and given up with まちがい";
+  longer.answer.play.showsNoAnswer = "which is longer is hinted もういちど and given up with まちがい";
   return longer;
 }
 

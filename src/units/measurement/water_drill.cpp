@@ -181,13 +181,13 @@ kit::Step Run::ask(int right, int col, int row, int width, Sign sign) {
     drawSign(col, row, sign, screen().textColor());
     shared::vars().SYMBOL_COLOR = symbolColor;
   };
-  a.beforeTry = [col, row, sign] { eraseCells(col, row, cellsWithSign(sign)); };
-  a.showTyped = [col, row, sign](double /*typed*/) {
+  a.pictures.beforeTry = [col, row, sign] { eraseCells(col, row, cellsWithSign(sign)); };
+  a.pictures.showTyped = [col, row, sign](double /*typed*/) {
     auto& v = shared::vars();
     v.SYMBOL_COLOR = 2 * v.SYMBOL_COLOR + 1;
     drawSign(col, row, sign, int(v.SYMBOL_COLOR));
   };
-  a.onRight = [this] {
+  a.marks.onRight = [this] {
     shared::OK0();
     if (stepsLeft() != 1) return;
     if (reward_) (measures().*reward_)(rewardAmount_, rewardBlocks_);

@@ -146,7 +146,7 @@ kit::Step Run::factStep() {
   const int column = multiplierAsked ? 23 : 30;
   kit::Answer answer = kit::answerOf(right);
   answer.read = kit::numberField(column, q + 1, 2);
-  answer.onWrong = [this, q](double) { wrongAnswer(q); };
+  answer.marks.onWrong = [this, q](double) { wrongAnswer(q); };
   // The reading of a fact missed stays beside its line, as the lines stay, to the exercise's end.
   // The lines stay to the end of the exercise: a fact given up shows its product, not the last try.
   kit::keepRightInPlace(answer);
@@ -196,7 +196,7 @@ kit::Step Run::timedStep() {
   const int column = place.column + line.fieldColumn;
   kit::Answer answer = kit::answerOf(line.right);
   answer.read = kit::numberField(column, place.row, 2);
-  answer.onRight = shared::PI0;
+  answer.marks.onRight = shared::PI0;
   kit::keepRightInPlace(answer);
   return kit::Step::ask(answer);
 }

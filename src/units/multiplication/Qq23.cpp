@@ -208,14 +208,14 @@ void Run::writeLineValue(int t) const {
 kit::Step Run::askLineValue() {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
-  answer.showsNoAnswer = "many answers are right: the line given up shows まちがい";
+  answer.play.showsNoAnswer = "many answers are right: the line given up shows まちがい";
   answer.read = kit::numberField(5, 8, 2);
   // Any product of the line not given yet is right: the least stands for them.
   kit::nameTriesByRule(
       answer, [this](int n) { return checkLineAnswer(n, N, given).check == Check::Right; }, 1, 99,
       [this](int n) { return checkLineAnswer(n, N, given).check == Check::Wrong; });
-  answer.right = rt::val(answer.typedRight);
-  answer.judge = [this](const std::string& typed) {
+  answer.right = rt::val(answer.play.typedRight);
+  answer.judging.judge = [this](const std::string& typed) {
     eraseCells(13, 0, 20);
     const LineAnswer a = checkLineAnswer(rt::typedValue(typed), N, given);
     const kit::Verdict verdict = verdictOf(a.check, 14);
@@ -225,7 +225,7 @@ kit::Step Run::askLineValue() {
     }
     return verdict;
   };
-  answer.onRight = rightWithTimeCheck;
+  answer.marks.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 
@@ -254,16 +254,16 @@ kit::Step Run::expressionStep() {
 kit::Step Run::askExpression(int row) {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
-  answer.showsNoAnswer = "many answers are right: the line given up shows まちがい";
+  answer.play.showsNoAnswer = "many answers are right: the line given up shows まちがい";
   answer.read = kit::numberField(2, row, 3);
   // Any expression of P not given yet is right, typed as "axb": the one with the least a stands for
   // them.
   answer.right = P;
-  for (int a = 1; a <= kFactors && answer.typedRight.empty(); ++a) {
+  for (int a = 1; a <= kFactors && answer.play.typedRight.empty(); ++a) {
     const std::string typed = std::to_string(a) + "x" + std::to_string(P / a);
-    if (checkExpression(typed, P, marks).check == Check::Right) answer.typedRight = typed;
+    if (checkExpression(typed, P, marks).check == Check::Right) answer.play.typedRight = typed;
   }
-  answer.judge = [this](const std::string& typed) {
+  answer.judging.judge = [this](const std::string& typed) {
     // A note of an expression given before is cleared at the next check.
     eraseCells(8, 0, 17);
     const Expression e = checkExpression(typed, P, marks);
@@ -274,7 +274,7 @@ kit::Step Run::askExpression(int row) {
     }
     return verdict;
   };
-  answer.onRight = rightWithTimeCheck;
+  answer.marks.onRight = rightWithTimeCheck;
   return ask(std::move(answer));
 }
 

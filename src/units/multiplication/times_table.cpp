@@ -131,22 +131,22 @@ kit::Step Run::askNumber(int right, int col, int row, int width) {
 kit::Step Run::askText(const std::string& right, int col, int row, int width) {
   shared::vars().HINT_MODE = 1;
   kit::Answer answer;
-  answer.showsNoAnswer = "a text answer is hinted もういちど and given up with まちがい";
+  answer.play.showsNoAnswer = "a text answer is hinted もういちど and given up with まちがい";
   answer.read = kit::numberField(col, row, width);
-  answer.judge = [right](const std::string& typed) {
+  answer.judging.judge = [right](const std::string& typed) {
     return typed == right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  answer.typedRight = right;
-  if (unit_.rightTextClearsMessage) answer.onRight = shared::OK0;
+  answer.play.typedRight = right;
+  if (unit_.rightTextClearsMessage) answer.marks.onRight = shared::OK0;
   return ask(std::move(answer));
 }
 
 kit::Step Run::ask(kit::Answer answer) {
-  if (!answer.onRight) answer.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
+  if (!answer.marks.onRight) answer.marks.onRight = timedRun() ? shared::PI0 : shared::PIPO0;
   // The row right of the header goes whole, with every text of the question that stands there;
   // a split question's rule begins under the header's last cells, which are written again. The
   // give-up then writes in the colour the last miss left, not in the header's.
-  answer.beforeGiveUp = [this] {
+  answer.marks.beforeGiveUp = [this] {
     const int color = screen().textColor();
     eraseCells(kQuestionTextColumn, 0, 40 - kQuestionTextColumn);
     header();

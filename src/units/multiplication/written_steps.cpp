@@ -102,20 +102,20 @@ kit::Answer StepRun::answerOf(const PlannedStep& p) {
   a.shown = kit::numberText(p.right);
   a.read = kit::fieldReader(p.field);
   const int s = p.s;
-  a.showTyped = [this, s](double typed) { showTyped(s, typed); };
-  a.markTyped = [this, s](double typed) {
+  a.pictures.showTyped = [this, s](double typed) { showTyped(s, typed); };
+  a.pictures.markTyped = [this, s](double typed) {
     auto& screen = pf().screen();
     screen.setPenWidth(style_.boxPenWidth);
     markTyped(s, typed);
     screen.setPenWidth(1);
   };
   const bool last = p.next == 0;
-  a.onRight = [this, last] {
+  a.marks.onRight = [this, last] {
     shared::OK0();
     if (last) endedRight_ = true;
   };
   if (style_.ownMarking)
-    a.markWrong = [right = p.right, color = style_.firstMissColor](std::optional<double> typed) {
+    a.marks.markWrong = [right = p.right, color = style_.firstMissColor](std::optional<double> typed) {
       kit::markWrongBySize(typed, right, color);
     };
   if (style_.tryPictures && triesDrawPictures()) kit::rightTryPictureAlone(a, *style_.tryPictures);

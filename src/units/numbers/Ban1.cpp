@@ -284,7 +284,7 @@ kit::Answer Run::pointerAnswer() {
       pointer, press, [this](const Pointer&, const Pointer& after) { showPointer(after); },
       [](const Pointer& p) { return double(p.value); }, givenUp);
   answer.value = [this] { return double(pointer.value); };
-  answer.showTyped = [this](double) {
+  answer.pictures.showTyped = [this](double) {
     if (!counting() && v().MISS_COUNT == 1) placeNumbers();
   };
   return answer;
@@ -374,7 +374,7 @@ kit::Answer Run::rowQuestion() {
 
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(33, 2, 2);
-  answer.markTyped = [this, fromLeft, strip](double t) {
+  answer.pictures.markTyped = [this, fromLeft, strip](double t) {
     typedPlaceMark(t, false, fromLeft,
                    [strip] { printAt(5, 4, screen().textColor(), std::string(strip)); });
   };
@@ -407,7 +407,7 @@ kit::Answer Run::columnQuestion() {
 
   kit::Answer answer = kit::answerOf(expected);
   answer.read = kit::numberField(16, 4, 2);
-  answer.markTyped = [this, fromTop, placeColumn](double t) {
+  answer.pictures.markTyped = [this, fromTop, placeColumn](double t) {
     typedPlaceMark(t, true, fromTop, placeColumn);
   };
   return answer;
@@ -450,7 +450,7 @@ kit::Answer Run::sequenceQuestion() {
     if (!typed) return std::nullopt;
     return heldTyped(*typed);
   };
-  answer.markTyped = [this](double t) {
+  answer.pictures.markTyped = [this](double t) {
     const int misses = int(v().MISS_COUNT);
     strokes(sequence.p, int(t), 9 - 2 * misses, 4 * misses);
   };

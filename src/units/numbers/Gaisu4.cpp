@@ -135,14 +135,14 @@ kit::Answer answerOf(double expected, kit::Input read) {
   a.right = expected;
   a.shown = rt::numTextD(expected);
   a.read = std::move(read);
-  a.judge = [expected](const std::string&) {
+  a.judging.judge = [expected](const std::string&) {
     const std::optional<double> typed = kit::typedAnswer();
     return typed && rt::intFloor(*typed) == rt::intFloor(expected) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.markWrong = [expected](std::optional<double> typed) { kit::markWrongBySize(typed, expected); };
-  a.onRight = shared::OK0;
+  a.marks.markWrong = [expected](std::optional<double> typed) { kit::markWrongBySize(typed, expected); };
+  a.marks.onRight = shared::OK0;
   // The answer is shown with "答は" whatever hints the last unit chose.
-  a.beforeGiveUp = [] { vars().HINT_MODE = 0; };
+  a.marks.beforeGiveUp = [] { vars().HINT_MODE = 0; };
   return a;
 }
 
@@ -252,7 +252,7 @@ kit::Step Run::rangeStep() {
     expected = range.low;
   }
   kit::Answer a = answerOf(expected, kit::numberField(stepOf() == 2 ? 20 : 8, 10, 5));
-  a.markTyped = [r = range, u = unit.U](double typed) {
+  a.pictures.markTyped = [r = range, u = unit.U](double typed) {
     const int x = rangeArrowX(typed, r.R, u);
     const int color = markColor(int(vars().MISS_COUNT));
     screen().polyline({{x, 282}, {x + 8, 290}, {x, 282}, {x - 8, 290}, {x, 282}, {x, 302}}, color);
@@ -284,7 +284,7 @@ kit::Step Run::bar() {
   s.boxBy(160, 19 + 66 * q, 144, 60, 14);
   expected = roundToNearest(N, barUnit.U);
   kit::Answer a = answerOf(expected, kit::numberField(12, 1 + 2 * q, 6));
-  a.markTyped = [q, u = barUnit.U](double typed) {
+  a.pictures.markTyped = [q, u = barUnit.U](double typed) {
     const int misses = int(vars().MISS_COUNT);
     const BarBox b = barOf(q, misses, typed, u);
     screen().box(b.x1, b.y1, b.x2, b.y2, 0, markColor(misses));

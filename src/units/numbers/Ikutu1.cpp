@@ -171,7 +171,7 @@ kit::Answer Run::figureQuestion() {
   k = 0;
 
   kit::Answer answer = kit::answerOf(b);
-  answer.beforeTry = [] {
+  answer.pictures.beforeTry = [] {
     auto& s = screen();
     s.locate(8, 11);
     s.print("(       でわけて   )");
@@ -189,8 +189,8 @@ kit::Answer Run::figureQuestion() {
       [this](int, int) { showDivider(); }, [](int at) { return double(at); },
       [this](const std::string& shown) { showGivenUpDivider(shown); });
   answer.value = [this] { return double(k); };
-  answer.showTyped = [this](double) { figureMark(); };
-  answer.keepsTriesRecord = true;
+  answer.pictures.showTyped = [this](double) { figureMark(); };
+  answer.play.keepsTriesRecord = true;
   return answer;
 }
 
@@ -272,7 +272,7 @@ kit::Answer Run::numberQuestion() {
 
   kit::Answer answer = kit::answerOf(a - b);
   answer.read = kit::numberField(form == 3 ? 13 : 18, 2, 2);
-  answer.markTyped = [this](double typed) { numberMark(typed); };
+  answer.pictures.markTyped = [this](double typed) { numberMark(typed); };
   return answer;
 }
 

@@ -181,7 +181,7 @@ kit::Answer Run::typedAnswer() const {
   answer.read = design_.oneKeyAnswer ? kit::halfWidthKeyField(25, 2) : kit::numberField(25, 2, 2);
   // In caption 1 the pictures of the asked number come only once a number is typed: a try that is
   // none is told "もういちど" with nothing drawn.
-  answer.markTyped = [this](double typed) {
+  answer.pictures.markTyped = [this](double typed) {
     if (caption() == 1) drawPictures(1, a);
     stripMark(typed);
   };
@@ -277,9 +277,9 @@ kit::Answer Run::counterAnswer() {
   };
   answer.value = [this] { return double(counter.count); };
   if (caption() == 5)
-    answer.showTyped = [this](double typed) { pressCount(typed); };
+    answer.pictures.showTyped = [this](double typed) { pressCount(typed); };
   else
-    answer.markTyped = [this](double typed) { stripMark(typed); };
+    answer.pictures.markTyped = [this](double typed) { stripMark(typed); };
   return answer;
 }
 

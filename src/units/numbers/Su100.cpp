@@ -281,7 +281,7 @@ void Run::afterQuestion(kit::Outcome) {
 
 kit::Answer Run::field(int right, int col, int row, int width) const {
   kit::Answer a = numbers::fieldAnswer(right, col, row, width);
-  a.missesAllowed = missesAllowed(caption());
+  a.judging.missesAllowed = missesAllowed(caption());
   return a;
 }
 
@@ -311,7 +311,7 @@ kit::Step Run::howMany() {
   eraseCells(23, 2, 5);
   drawNumber();
   kit::Answer a = field(v, 26, 2);
-  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
+  a.pictures.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
   return kit::Step::ask(a);
 }
 
@@ -339,7 +339,7 @@ kit::Step Run::tensAndOnes() {
     return kit::Step::ask(onesAnswer(low ? 30 : 24));
   }
   kit::Answer a = field(v, low ? 35 : 32, 2);
-  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor(), true); };
+  a.pictures.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor(), true); };
   marksGoButTheRight(a);
   return kit::Step::ask(a);
 }
@@ -369,7 +369,7 @@ kit::Step Run::intoTensAndOnes() {
 // The tens of the number, each try that reads as a number marked at ten times its value.
 kit::Answer Run::tensAnswer(int col) {
   kit::Answer a = field(tens[size_t(number())], col, 2);
-  a.markTyped = [this](double typed) {
+  a.pictures.markTyped = [this](double typed) {
     firstTyped = int(typed);
     drawAnswerMark(10 * typed, kit::tryColor());
   };
@@ -380,7 +380,7 @@ kit::Answer Run::tensAnswer(int col) {
 // The ones of the number, each try that reads as a number marked beside the tens typed last.
 kit::Answer Run::onesAnswer(int col) {
   kit::Answer a = field(ones, col, 2);
-  a.markTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };
+  a.pictures.markTyped = [this](double typed) { drawAnswerMark(10 * firstTyped + typed, kit::tryColor()); };
   marksGoButTheRight(a);
   return a;
 }
@@ -417,9 +417,9 @@ kit::Step Run::huntOpening() {
   if (level() == 2 || level() == 4) s.box(157, 34, 625, 360, 1, kSameAsEdge);
 
   kit::Answer a = kit::answerOf(hunt.digit);
-  a.showsNoAnswer = "a wrong digit turns the hints to もういちど: its give-up says まちがい";
+  a.play.showsNoAnswer = "a wrong digit turns the hints to もういちど: its give-up says まちがい";
   a.read = kit::numberField(5, 8, 2);
-  a.judge = [this](const std::string&) {
+  a.judging.judge = [this](const std::string&) {
     const std::optional<double> typed = kit::typedAnswer();
     const HuntCheck check = checkHunt(hunt, typed);
     switch (check.kind) {
@@ -436,7 +436,7 @@ kit::Step Run::huntOpening() {
     return kit::Verdict::Right;
   };
   // The time check may fire here: the question still goes on to its end.
-  a.onRight = [] {
+  a.marks.onRight = [] {
     eraseCells(13, 0, 24);
     shared::PIPO0();
     shared::T0LMT();
@@ -487,7 +487,7 @@ kit::Step Run::missingTerm() {
   }
   // Three places: a term may reach 107.
   kit::Answer a = field(terms[size_t(gap)], 25, 2, 3);
-  a.markTyped = [this](double typed) {
+  a.pictures.markTyped = [this](double typed) {
     screen().boxBy(10, 230 + 24 * gap, px(6 * float(typed)), 14, outlineColor());
   };
   return kit::Step::ask(a);
@@ -517,7 +517,7 @@ kit::Step Run::largestAndSmallest() {
   }
   // Three places: the largest may be 100.
   kit::Answer a = firstStep() ? field(three[2], 32, 5, 3) : field(three[0], 32, 7, 3);
-  a.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
+  a.pictures.markTyped = [](double typed) { drawAnswerMark(typed, kit::tryColor()); };
   marksGoButTheRight(a);
   return kit::Step::ask(a);
 }
@@ -552,7 +552,7 @@ kit::Step Run::numberLine() {
   }
   drawZoomedLine(q.x, level());
   kit::Answer a = field(q.expected, col, 2);
-  a.markTyped = [this](double typed) {
+  a.pictures.markTyped = [this](double typed) {
     drawSmallMark(typed, 6 + 2 * int(vars().MISS_COUNT));
   };
   return kit::Step::ask(a);

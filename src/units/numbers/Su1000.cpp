@@ -114,7 +114,7 @@ private:
 kit::Answer Run::barAnswer(int right, int col, int row, int width, int x, int y,
                            float perOne) const {
   kit::Answer a = answer(right, col, row, width);
-  a.markTyped = [x, y, perOne](double typed) {
+  a.pictures.markTyped = [x, y, perOne](double typed) {
     screen().boxBy(x, y, px(float(typed) * perOne), 12, outlineColor());
   };
   // The places are asked one after the other on the one bar: each beside the outlines of the places

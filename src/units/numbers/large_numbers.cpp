@@ -318,11 +318,11 @@ kit::Answer Run::answer(const std::string& text, Cell field, int length, bool fu
   a.shown = text;
   a.read = fieldOf(field, length, fullWidth);
   if (!(byValue && d.comparesValues))
-    a.judge = [text](const std::string& typed) {
+    a.judging.judge = [text](const std::string& typed) {
       return typed == text ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-  a.markWrong = [this, text](std::optional<double>) { wrongTry(text); };
-  a.missesAllowed = caption() == 7 ? 1 : 2;
+  a.marks.markWrong = [this, text](std::optional<double>) { wrongTry(text); };
+  a.judging.missesAllowed = caption() == 7 ? 1 : 2;
   return a;
 }
 
@@ -368,7 +368,7 @@ kit::Step Run::place() {
   // A digit's box stands under the question; a try past 9 is cut below its rows.
   const kit::Room below{.top = 33 * (std::max(look.number.row, look.question.row) + 1)};
   if (!look.cubeLadder)
-    a.markTyped = [p, below](double typed) {
+    a.pictures.markTyped = [p, below](double typed) {
       const int x = 40 + 60 * p;
       kit::typedBox(x, 412, 40, -28 * typed, kit::tryColor(), platform::LineStyle::Solid, below);
       kit::typedBox(x - 1, 413, 42, -2 - 28 * typed, kit::tryColor(), platform::LineStyle::Solid, below);
@@ -507,11 +507,11 @@ kit::Step Run::meter() {
   screen().print("0");
   kit::Answer a = answer(answerText(d, q.amount(), std::string(unitWord()) + "    "), {19, 2}, 6,
                          false, true);
-  a.showTyped = [this, q, look](double) {
+  a.pictures.showTyped = [this, q, look](double) {
     if (vars().MISS_COUNT == 1)
       printAt(look.hint.col, look.hint.row, 6, printed(40 * power10(q.k)) + unitWord());
   };
-  a.markTyped = [this, q, look](double typed) {
+  a.pictures.markTyped = [this, q, look](double typed) {
     const double u = std::min(typed / double(power10(q.k)), 500.0);
     triangle(d.line, u, look.markerTip, kit::tryColor());
   };
@@ -540,7 +540,7 @@ kit::Step Run::stair() {
   const Cell field{2 * q.h + look.fieldBase - (look.fieldMinusK ? q.k : 0), q.h + 1};
   kit::Answer a = answer(answerText(d, q.amount(q.h), std::string(unitWord()) + "    "), field,
                          look.fieldLength, false, true);
-  a.markTyped = [q, look](double typed) {
+  a.pictures.markTyped = [q, look](double typed) {
     double u = typed / double(power10(q.k));
     if (look.typedMax > 0) u = std::min(u, double(look.typedMax));
     stairBar(look, q.h, u, kit::tryColor());
@@ -581,7 +581,7 @@ kit::Step Run::compare() {
   printAt(10, 7, 7, "(１目もり" + printed(scale) + unitWord() + ")");
   printAt(look.zero.col, look.zero.row, 7, "0");
   kit::Answer a = answer(q.answer, {34, 4}, 1, false);
-  a.showTyped = [](double typed) { showSign(typed, int(vars().SYMBOL_COLOR)); };
+  a.pictures.showTyped = [](double typed) { showSign(typed, int(vars().SYMBOL_COLOR)); };
   // The sign echoes the try between the amounts: given up, it is the right one or none.
   a.read.place = kit::together(a.read.place, [](const std::string& shown) {
     showSign(shown.empty() ? 0 : rt::val(shown), screen().textColor());

@@ -78,7 +78,7 @@ kit::Answer fieldAnswer(int right, int col, int row, int width) {
 namespace {
 
 kit::Answer markedOnLine(const NumberDesign& d, kit::Answer a) {
-  a.markTyped = [&d](double typed) { drawAnswerMarkUnderLabels(d, typed, kit::tryColor()); };
+  a.pictures.markTyped = [&d](double typed) { drawAnswerMarkUnderLabels(d, typed, kit::tryColor()); };
   return a;
 }
 
@@ -158,7 +158,7 @@ void PlaceValueRun::afterQuestion(kit::Outcome outcome) {
 
 kit::Answer PlaceValueRun::answer(int right, int col, int row, int width) const {
   kit::Answer a = fieldAnswer(right, col, row, width);
-  if (d_.onRight) a.onRight = d_.onRight;
+  if (d_.onRight) a.marks.onRight = d_.onRight;
   return a;
 }
 
@@ -196,7 +196,7 @@ kit::Step PlaceValueRun::sequence() {
   drawSequenceBoxes(*d_.numbers);
   drawNumberLine(*d_.numbers);
   kit::Answer a = answer(seq.expected(), 6 * seq.hidden + look.firstColumn, 5, look.digits);
-  a.markTyped = [&look, barWidth, k = seq.hidden](double typed) {
+  a.pictures.markTyped = [&look, barWidth, k = seq.hidden](double typed) {
     pf().screen().boxBy(look.barX, look.typedY + 24 * k, barWidth(typed), look.typedHeight,
                         kit::tryColor() - look.typedBelowTry, platform::kNoFill, look.typedStyle);
   };
@@ -213,7 +213,7 @@ kit::Step PlaceValueRun::largestAndSmallest() {
     showThree(*d_.numbers, three_);
   }
   kit::Answer a = threeAnswer(*d_.numbers, three_, look.width, largest);
-  if (d_.onRight) a.onRight = d_.onRight;
+  if (d_.onRight) a.marks.onRight = d_.onRight;
   // The smallest is asked beside the largest's mark alone: the wrong tries' marks go, and the end
   // labels of the text row above are as they stood.
   const LineDesign& line = d_.numbers->line;
@@ -226,7 +226,7 @@ kit::Step PlaceValueRun::numberLine() {
   shared::WAKU0(34);
   const LineQuestion q = drawLineQuestion(pf().rng(), caption(), level(), look.unit);
   kit::Answer a = showLineQuestion(*d_.numbers, q, level(), look.textColor, look.width);
-  if (d_.onRight) a.onRight = d_.onRight;
+  if (d_.onRight) a.marks.onRight = d_.onRight;
   return kit::Step::ask(a);
 }
 

@@ -283,11 +283,11 @@ void Run::afterQuestion(kit::Outcome outcome) {
 kit::Answer Run::typed(double right, int col, int row, int width, int ownColor) const {
   kit::Answer a = kit::answerOf(right);
   a.shown.clear();
-  a.showsNoAnswer = "many numbers are right: a question given up shows まちがい";
+  a.play.showsNoAnswer = "many numbers are right: a question given up shows まちがい";
   a.read = kit::numberField(col, row, width)
                .before([ownColor, c = caption()] { screen().color(typingColor(c, ownColor)); })
                .after([] { eraseCells(18, 0, 22); });
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 
@@ -324,14 +324,14 @@ kit::Step Run::multiples() {
   kit::Answer a = typed(0, 3, 6, 2, kMultiplesColor);
   // Each question adds the multiple found before to the table and the line, its triangle beside
   // and over those of the others.
-  a.builtPicture = {{.left = 136, .top = 33, .right = 639, .bottom = 330}, {.top = 355, .bottom = 425}};
+  a.play.builtPicture = {{.left = 136, .top = 33, .right = 639, .bottom = 330}, {.top = 355, .bottom = 425}};
   kit::nameTriesByRule(
       a, [this](int n) {
         const std::optional<int> k = multipleIndex(m_, n);
         return k && !answered_[size_t(*k)];
       },
       1, 99, [this](int n) { return !multipleIndex(m_, n); });
-  a.judge = [this](const std::string&) {
+  a.judging.judge = [this](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> k = t ? multipleIndex(m_, *t) : std::nullopt;
     if (!k) return kit::Verdict::Wrong;
@@ -348,7 +348,7 @@ kit::Step Run::multiples() {
   };
   // The buzzer and "もう一度", no box, in the caption's colour at every miss: caption 1 takes no hint
   // of NG0, whose colour a later miss would give it.
-  a.markWrong = [](std::optional<double>) {
+  a.marks.markWrong = [](std::optional<double>) {
     kit::markWrongWith(kit::HintWord::AgainInKanji, kMultiplesColor, kMultiplesColor);
   };
   return kit::Step::ask(a);
@@ -383,12 +383,12 @@ kit::Step Run::commonMultiples() {
   }
   const bool least = caption() == 3;
   kit::Answer a = typed(least ? leastCommonMultiple(pair_) : 0, 30, 2, 2, 5);
-  a.markTyped = [](double t) {
+  a.pictures.markTyped = [](double t) {
     smallTriangle(t, markingOf(int(v().MISS_COUNT)).color);
     shared::TIMER0(3);
   };
   if (!least) {
-    a.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
+    a.judging.judge = judgedBy([this](double t) { return isCommonMultiple(pair_, t); });
     kit::nameTriesByRule(a, [this](int n) { return isCommonMultiple(pair_, n); }, 1, 99);
   }
   return kit::Step::ask(a);
@@ -404,7 +404,7 @@ kit::Step Run::evenOdd() {
   printAt(2, 5, 7, "奇数→１番");
   printAt(2, 7, 7, "偶数→２番");
   kit::Answer a = typed(evenOddAnswer(evenOdd_), 25, 2, 1, 7);
-  a.showTyped = [this](double) {
+  a.pictures.showTyped = [this](double) {
     if (v().MISS_COUNT != 0) return;
     for (const Listed& u : listingAround(evenOdd_)) printUsingAt(u.col, u.row, u.color, "##", {double(u.value)});
     shared::TIMER0(3);
@@ -427,7 +427,7 @@ kit::Step Run::divisors() {
   printAt(W / 16 + 5, 5, 7, item(N));
   // Any divisor is right: no try is too large or too small.
   kit::Answer a = typed(kit::kNoOneRight, 33, 2, 2, 7);
-  a.markTyped = [this](double t) {
+  a.pictures.markTyped = [this](double t) {
     const int c = markingOf(int(v().MISS_COUNT)).color;
     for (int x : tapeCuts(tape_, t)) screen().line(x, 248, x, 312, c);
     if (isDivisor(tape_, t)) {
@@ -436,7 +436,7 @@ kit::Step Run::divisors() {
     }
     shared::TIMER0(3);
   };
-  a.judge = judgedBy([this](double t) { return isDivisor(tape_, t); });
+  a.judging.judge = judgedBy([this](double t) { return isDivisor(tape_, t); });
   kit::nameTriesByRule(a, [this](int n) { return isDivisor(tape_, n); }, 2, 99);
   return kit::Step::ask(a);
 }
@@ -462,7 +462,7 @@ kit::Step Run::commonDivisors() {
   const auto right = [this, greatest, G](double t) {
     return greatest ? rt::roundCount(t) == G : isCommonDivisor(tapes_, t);
   };
-  a.markTyped = [this, right](double t) {
+  a.pictures.markTyped = [this, right](double t) {
     const Marking m = markingOf(int(v().MISS_COUNT));
     for (int x : cutsAlong(tapes_, std::max(tapes_.A(), tapes_.B()), t))
       screen().line(x, 296 + m.drop, x, 280 + m.drop, m.color);
@@ -472,7 +472,7 @@ kit::Step Run::commonDivisors() {
     }
     shared::TIMER0(3);
   };
-  a.judge = judgedBy(right);
+  a.judging.judge = judgedBy(right);
   kit::nameTriesByRule(a, right, 2, 99);
   return kit::Step::ask(a);
 }
@@ -494,7 +494,7 @@ kit::Step Run::chain() {
   numberLine();
   kit::Answer a = typed(0, 30, 2, 3, 5);
   kit::nameTriesByRule(a, [this, q](int n) { return chainStep(chain_, q, n).has_value(); }, 2, 999);
-  a.judge = [this, q](const std::string&) {
+  a.judging.judge = [this, q](const std::string&) {
     const std::optional<double> t = kit::typedAnswer();
     const std::optional<int> next = t ? chainStep(chain_, q, *t) : std::nullopt;
     if (!next) return kit::Verdict::Wrong;

@@ -233,7 +233,7 @@ private:
   // A try shows in the text colour that stood before it (the last message's), not in the colour of
   // the misses.
   void keepTextColor(kit::Answer& answer) {
-    answer.beforeTry = [this, before = answer.beforeTry] {
+    answer.pictures.beforeTry = [this, before = answer.pictures.beforeTry] {
       if (before) before();
       textColor_ = screen().textColor();
     };
@@ -245,18 +245,18 @@ private:
   kit::Answer editorAnswer(Replace replace, std::function<void()> place,
                            std::function<Check()> check, std::string right) {
     kit::Answer answer;
-    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-    answer.onRight = shared::OK0;
+    answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+    answer.marks.onRight = shared::OK0;
     replace_ = true;
-    answer.beforeTry = [this, replace, place] {
+    answer.pictures.beforeTry = [this, replace, place] {
       if (replace_ || replace == Replace::EveryTry) place();
       replace_ = false;
     };
-    if (replace == Replace::AfterMiss) answer.onWrong = [this](double) { replace_ = true; };
+    if (replace == Replace::AfterMiss) answer.marks.onWrong = [this](double) { replace_ = true; };
     answer.read = ratio::ratioInput(editor_);
-    answer.typedRight = std::move(right);
+    answer.play.typedRight = std::move(right);
     answer.value = [this] { return editor_[ratio::kLeftTerm]; };
-    answer.judge = [check](const std::string&) { return verdictOf(check()); };
+    answer.judging.judge = [check](const std::string&) { return verdictOf(check()); };
     keepTextColor(answer);
     return answer;
   }
@@ -265,8 +265,8 @@ private:
   kit::Answer numberAnswer(int right, int col, int row) {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
-    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-    answer.onRight = shared::OK0;
+    answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+    answer.marks.onRight = shared::OK0;
     answer.read = kit::numberField(col, row, 2);
     keepTextColor(answer);
     return answer;
@@ -346,7 +346,7 @@ private:
         editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
                      [this] { return checkEqualRatio(left(), right(), n_.a, n_.c); },
                      ratioText(2 * n_.a, 2 * n_.c));
-    answer.showTyped = [this](double) {
+    answer.pictures.showTyped = [this](double) {
       shared::CLE0();
       ratioDiagonal(n_.a, n_.c, 330, 10, 3);
       ratioRectangle(left(), right(), 330, 10, kit::tryColor());
@@ -363,7 +363,7 @@ private:
         editorAnswer(Replace::Once, [this] { editor_.place(ratio::Layout::TwoTerms, 20, 2); },
                      [this] { return checkSimpler(left(), right(), n_.p(), n_.r()); }, ratioText(n_.a, n_.c));
     // In white whatever the misses: the key legend left the symbol colour at 7.
-    answer.showTyped = [this, scale](double) { ratioRectangle(left(), right(), 330, scale, 15); };
+    answer.pictures.showTyped = [this, scale](double) { ratioRectangle(left(), right(), 330, scale, 15); };
     return answer;
   }
 
@@ -387,7 +387,7 @@ private:
     kit::Answer answer = numberAnswer(line.answer, 33, 2);
     // The ratio of the sought term and the other term beside it, with the typed value as that term
     // (none for a try that is no number).
-    answer.markTyped = [line, scale](double typed) {
+    answer.pictures.markTyped = [line, scale](double typed) {
       shared::CLE0();
       if (line.soughtFirst)
         ratioRectangle(typed, line.other, 380, scale, kit::tryColor());
@@ -414,7 +414,7 @@ private:
         editorAnswer(Replace::AfterMiss, [this] { editor_.place(ratio::Layout::TwoTerms, 23, 2); },
                      [this] { return checkShares(left(), right(), n_.p(), n_.r()); },
                      ratioText(n_.p(), n_.r()));
-    answer.showTyped = [this](double) {
+    answer.pictures.showTyped = [this](double) {
       if (anyEmpty(left(), right())) return;
       shared::CLE0();
       // Terms that divide nothing (a sign, a sum of 0) have no place on the tape.

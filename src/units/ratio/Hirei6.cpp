@@ -134,8 +134,8 @@ private:
   static kit::Answer cellAnswer(int right, int col, int row, int width, const std::string& unit = "") {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
-    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-    answer.onRight = shared::OK0;
+    answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+    answer.marks.onRight = shared::OK0;
     answer.read = kit::pushedField(col, row, width, unit);
     return answer;
   }
@@ -146,8 +146,8 @@ private:
                                  std::optional<int> color = std::nullopt) {
     kit::Answer answer = kit::answerOf(right);
     answer.shown.clear();
-    answer.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
-    answer.onRight = shared::OK0;
+    answer.play.showsNoAnswer = "its hints are もういちど: a question given up shows まちがい";
+    answer.marks.onRight = shared::OK0;
     answer.read = kit::numberField(col, row, width, unit).before([color] {
       if (color) screen().color(*color);
     });
@@ -188,8 +188,8 @@ private:
     screen().print(item(q + 1) + "mの重さは");
     questionHeader();
     kit::Answer answer = cellAnswer(w1_ * (q + 1), 12 + 5 * q, 11, 3);
-    answer.showTyped = [this](double) { sixColumnTable(); };
-    answer.markTyped = [this, q](double typed) {
+    answer.pictures.showTyped = [this](double) { sixColumnTable(); };
+    answer.pictures.markTyped = [this, q](double typed) {
       shared::CLE0();
       // The wire such a weight would make, cut below the question's row.
       kit::typedBox(160 + 80 * q, 279, w1_ / 3.0, -30 * typed / w1_, kit::tryColor(), LineStyle::Dotted,
@@ -211,12 +211,12 @@ private:
     questionHeader();
     outline(148, 270, 148 + 80 * q, 270 - 16 * h_, 3);
     kit::Answer answer = cellAnswer(h_ * q, 7 + 5 * q, 11, 3);
-    answer.beforeTry = [this, q] {
+    answer.pictures.beforeTry = [this, q] {
       eraseCells(1, 1, 30);
       screen().color(6);
       screen().print("たてが" + item(h_) + "m,横が" + item(q) + "m の長方形の面積は");
     };
-    answer.markTyped = [q](double typed) {
+    answer.pictures.markTyped = [q](double typed) {
       const double height = std::min(16 * typed / q, 120.0);
       shared::CLE0();
       kit::typedBox(148, 270, 80 * q, -height, kit::tryColor(), LineStyle::Dotted);
@@ -261,7 +261,7 @@ private:
       outline(80, 400, 80 + 20 * rectangle_.w * i, 400 - 14 * rectangle_.h, 13);
     kit::Answer answer = cellAnswer(timesWider(rectangle_, q).width, 12 + 5 * q, 4, 2);
     // Each try a line lower, in light blue whatever the misses.
-    answer.markTyped = [](double typed) {
+    answer.pictures.markTyped = [](double typed) {
       const int y = 400 + 2 * int(vars().MISS_COUNT);
       dottedLine(80, y, 80 + px(20 * typed), y, 11);
     };
@@ -274,7 +274,7 @@ private:
     eraseCells(20, 1, 20);
     screen().print("  面積は   ");
     kit::Answer answer = cellAnswer(timesWider(rectangle_, q).area, 12 + 5 * q, 6, 3);
-    answer.markTyped = [this](double typed) {
+    answer.pictures.markTyped = [this](double typed) {
       kit::typedBox(80, 400, 20 * typed / rectangle_.h, -14 * rectangle_.h, 11, LineStyle::Dotted);
     };
     kit::rightTryPictureAlone(answer, kUnderTable);
@@ -308,7 +308,7 @@ private:
     filled(21, 399, 20 + px(144.0 * r.w / (q + 1)), 401 - 12 * r.h, 3);
     screen().color(6);
     kit::Answer answer = cellAnswer(partOfWidth(r, q).width, 31 - 6 * q, 4, 2);
-    answer.markTyped = [](double typed) {
+    answer.pictures.markTyped = [](double typed) {
       shared::CLE0();
       const int y = 408 + 2 * int(vars().MISS_COUNT);
       solidLine(20, y, 20 + px(12 * typed), y, kit::tryColor());
@@ -322,7 +322,7 @@ private:
     eraseCells(20, 1, 20);
     screen().print("  面積は");
     kit::Answer answer = cellAnswer(partOfWidth(rectangle_, q).area, 31 - 6 * q, 6, 3);
-    answer.markTyped = [this](double typed) {
+    answer.pictures.markTyped = [this](double typed) {
       shared::CLE0();
       kit::typedBox(20, 400, 12 * typed / rectangle_.h, -12 * rectangle_.h, kit::tryColor(),
                     LineStyle::Dotted);
@@ -370,8 +370,8 @@ private:
     dottedLine(kX4, pointY4(a_ * (q + 1)), kX4 + 200, pointY4(a_ * (q + 1)), 14);
     kit::Answer answer = fieldAnswer(a_ * (q + 1), 34, 2, 3, water ? " cm " : " g ");
     const int x = kX4 + 10 * (q + 1);
-    answer.markTyped = [this, x](double typed) { pointMark(x, pointY4(typed), kit::tryColor()); };
-    answer.onRight = [this, q, x] {
+    answer.pictures.markTyped = [this, x](double typed) { pointMark(x, pointY4(typed), kit::tryColor()); };
+    answer.marks.onRight = [this, q, x] {
       shared::OK0();
       solidLine(x, pointY4(a_ * (q + 1)), kX4 + 10, pointY4(a_), 11);
       // The letter x of the row gives way to the value: (q) y = a x (q + 1) = a × (q + 1).
@@ -385,7 +385,7 @@ private:
     kit::rightTryPictureAlone(answer, {23, 1, 30, 13});
     // The graph grows a point and a line a question, the lines across at the values before and
     // after over the points and lines of the questions before; the rows of the formulas a row.
-    answer.builtPicture = {{.left = 355, .top = 100, .right = 600, .bottom = 410}, {.top = 66, .right = 340}};
+    answer.play.builtPicture = {{.left = 355, .top = 100, .right = 600, .bottom = 410}, {.top = 66, .right = 340}};
     return kit::Step::ask(answer);
   }
 
@@ -426,9 +426,9 @@ private:
       kit::playClick(6, 8);
     }
     kit::Answer answer = fieldAnswer(a_, 31, 1, 2, "");
-    answer.beforeTry = kit::closeClick;
+    answer.pictures.beforeTry = kit::closeClick;
     // The pupil's line y = typed × x from the origin to the frame's top or its right side.
-    answer.markTyped = [](double typed) {
+    answer.pictures.markTyped = [](double typed) {
       if (typed > 2) solidLine(kX5, kY5, kX5 + px(490 / typed), 81, kit::tryColor());
       if (typed < 3) solidLine(kX5, kY5, 600, kY5 - px(134 * typed), kit::tryColor());
     };
@@ -471,12 +471,12 @@ private:
     if (q > 1) printUsingAt(1, 2 * q + 3, 2, "#倍", {double(q)});
     kit::Answer answer = cellAnswer(area_.heightAt(q), 15, 3 + 2 * q, 2, "m");
     // The typed height as an upright line left of the rectangles, each try 4 px further right.
-    answer.markTyped = [](double typed) {
+    answer.pictures.markTyped = [](double typed) {
       const int x = 408 + 4 * int(vars().MISS_COUNT);
       const double height = std::min(5 * typed, 460.0);
       kit::lineWithin(kit::kBelowHeader, {x, kCornerY6, x, kCornerY6 - px(height)}, kit::tryColor(), LineStyle::Dotted);
     };
-    answer.onRight = [this, q] {
+    answer.marks.onRight = [this, q] {
       shared::OK0();
       rectangleOfArea(q, 3);
       filled(408, 415, 424, kit::kBelowHeader.top, 0);
@@ -516,13 +516,13 @@ private:
     kit::Answer answer = fieldAnswer(area_.heightAt(q), 17, 2, 3, " m ", 7);
     // A try far above the graph would ring it in the header row, one below 0 past the window's foot:
     // its circle is left out there.
-    answer.markTyped = [this, q](double typed) {
+    answer.pictures.markTyped = [this, q](double typed) {
       shared::CLE0();
       const int y = pointY7(typed);
       if (y - 7 >= kit::kBelowHeader.top && y + 7 <= kit::kBelowHeader.bottom)
         screen().circle(pointX7(q), y, 7, kit::tryColor());
     };
-    answer.onRight = [this, q] {
+    answer.marks.onRight = [this, q] {
       shared::OK0();
       if (q > 1)
         solidLine(pointX7(q - 1), pointY7(area_.heightAt(q - 1)), pointX7(q),
@@ -590,7 +590,7 @@ private:
     kit::closeClick();
     kit::Answer answer = fieldAnswer(area_.s, 24, 1, 3, "", 7);
     // The pupil's curve y = typed ÷ x.
-    answer.markTyped = [](double typed) {
+    answer.pictures.markTyped = [](double typed) {
       shared::CLE0();
       for (int i = 1; i <= 14; ++i) triedCurveLine(i, typed, kit::tryColor());
     };

@@ -252,21 +252,21 @@ kit::Step Run::step() {
   handlerCall_ = true;
   kit::Answer a = kit::answerOf(0);
   a.shown.clear();  // " まちがい " at the third miss of the run
-  a.showsNoAnswer = "many arrangements are right: the third miss of the run shows まちがい";
+  a.play.showsNoAnswer = "many arrangements are right: the third miss of the run shows まちがい";
   a.read = entryInput();
-  a.typedRight = unlistedEntry();
+  a.play.typedRight = unlistedEntry();
   // Many entries are right; one with a team or digit twice is none.
-  if (a.typedRight.size() >= 2) {
-    std::string twiceFirst = a.typedRight, twiceLast = a.typedRight;
+  if (a.play.typedRight.size() >= 2) {
+    std::string twiceFirst = a.play.typedRight, twiceLast = a.play.typedRight;
     twiceFirst.back() = twiceFirst.front();
     twiceLast.front() = twiceLast.back();
-    a.typedWrong = {twiceFirst, twiceLast};
+    a.play.typedWrong = {twiceFirst, twiceLast};
   }
   // What the entry's handler draws before it reads: the first entry's screen (drawn again after each
   // of its misses), the header, and the row of boxes a choice marks, which stands below the screen's
   // table head and so is drawn after it. Drawn before the try takes its keys, so that a try draws
   // only what its keys and its mark make.
-  a.beforeTry = [this, q = number()] {
+  a.pictures.beforeTry = [this, q = number()] {
     if (std::exchange(handlerCall_, false) && q == 1) {
       switch (kind()) {
         case Kind::League: leagueScreen(); break;
@@ -279,9 +279,9 @@ kit::Step Run::step() {
     if (kind() == Kind::SixOfSeven)
       for (int i = 1; i <= 7; ++i) screen().box(64 * i, 182 + 28 * q, 64 * i + 64, 210 + 28 * q, 14);
   };
-  a.judge = [this](const std::string& typed) { return judgeEntry(typed); };
-  a.onWrong = [this](double) { handlerCall_ = true; };
-  a.onRight = [] {
+  a.judging.judge = [this](const std::string& typed) { return judgeEntry(typed); };
+  a.marks.onWrong = [this](double) { handlerCall_ = true; };
+  a.marks.onRight = [] {
     shared::OK0();
     pf().wait(30);
   };

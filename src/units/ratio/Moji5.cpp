@@ -279,21 +279,21 @@ class Run : public kit::Drill {
   static kit::Answer typedAt(double right, int col, int row) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
-    a.showsNoAnswer = "its first captions give a question up with まちがい, never the answer";
+    a.play.showsNoAnswer = "its first captions give a question up with まちがい, never the answer";
     a.read = kit::numberField(col, row, 3);
-    a.onRight = shared::OK0;
+    a.marks.onRight = shared::OK0;
     return a;
   }
   // An operation typed as `sign` and a digit; `right` is what the size hint compares with.
   static kit::Answer operationAt(const std::string& sign, int n, double right, int col, int row) {
     kit::Answer a = typedAt(right, col, row);
     const std::string expected = signAndDigit(sign, n);
-    a.typedRight = expected;
+    a.play.typedRight = expected;
     // A wrong operation: another sign with the digit, or the sign with another digit.
     for (const char* other : {"+", "-", "x", "÷"})
-      if (other != sign) a.typedWrong.push_back(signAndDigit(other, n));
-    a.typedWrong.push_back(signAndDigit(sign, n % 9 + 1));
-    a.judge = [expected](const std::string& typed) {
+      if (other != sign) a.play.typedWrong.push_back(signAndDigit(other, n));
+    a.play.typedWrong.push_back(signAndDigit(sign, n % 9 + 1));
+    a.judging.judge = [expected](const std::string& typed) {
       return typed == expected ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
     return a;
@@ -315,7 +315,7 @@ class Run : public kit::Drill {
     filled(30, 192, 30 + 32 * eq_.x, 240, 1);
     for (int i = 1; i <= eq_.a; ++i) kit::drawIcon(0, 1, chestnutX(eq_, i), 200);
     kit::Answer a = operationAt("-", eq_.a, -eq_.a, 16, 2);
-    a.showTyped = [this](double) {
+    a.pictures.showTyped = [this](double) {
       const int color = screen().textColor();
       // A mark a chestnut, as many as the window holds.
       for (int i = 1; i <= lastDigit(v().ANSWER) && (chestnutX(eq_, i) - 16) / 16 + 3 <= 40; ++i)
@@ -333,7 +333,7 @@ class Run : public kit::Drill {
     filled(30, 192, 32 + 32 * eq_.x, 240, 14);
     for (int i = 1; i <= eq_.a; ++i) screen().disc(16 + 32 * eq_.s + 32 * i, 216, 10, 1, platform::kSameAsEdge, 1.7);
     kit::Answer a = operationAt("+", eq_.a, eq_.a, 16, 2);
-    a.showTyped = [this](double) {
+    a.pictures.showTyped = [this](double) {
       const int color = screen().textColor();
       for (int i = 1; i <= lastDigit(v().ANSWER) && 2 * eq_.s + 2 * i + 2 <= 40; ++i)
         printAt(2 * eq_.s + 2 * i, 7, color, "－ ");
@@ -350,7 +350,7 @@ class Run : public kit::Drill {
     for (int i = 1; i <= eq_.a; ++i) screen().boxBy(96, 194 + 20 * i, 32 * eq_.x, 14, 1, platform::kSameAsEdge);
     printAt(4, 11, 7, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )");
     kit::Answer a = operationAt("÷", eq_.a, eq_.a, 16, 2);
-    a.showTyped = [](double) {
+    a.pictures.showTyped = [](double) {
       v().HINT_MODE = 1;
       barTriangles(lastDigit(v().ANSWER));
     };
@@ -382,7 +382,7 @@ class Run : public kit::Drill {
     printAt(4, 12, 7, "( ｢÷｣は｢／｣ｷｰ, ｢×｣は｢＊｣ｷｰを )");
     v().HINT_MODE = 0;
     kit::Answer a = operationAt("-", eq_.b, -eq_.b, 18, 2);
-    a.showTyped = [this](double) {
+    a.pictures.showTyped = [this](double) {
       const int color = 2 * symbolColor() - 1, m = 200 + 20 * (eq_.a + 1);
       for (int i = 1; i <= lastDigit(v().ANSWER); ++i)
         screen().polyline({{56 + 36 * i, m}, {56 + 36 * i, m + 6}, {80 + 36 * i, m + 6}, {80 + 36 * i, m}}, color);
@@ -400,7 +400,7 @@ class Run : public kit::Drill {
     screen().color(7);
     v().HINT_MODE = 1;
     kit::Answer a = operationAt("÷", eq_.a, eq_.a, 18, 3);
-    a.showTyped = [](double) { barTriangles(lastDigit(v().ANSWER)); };
+    a.pictures.showTyped = [](double) { barTriangles(lastDigit(v().ANSWER)); };
     wrongMarksGo(a, kTrianglesX1, kTrianglesY1, kTrianglesX2, kTrianglesY2);
     return a;
   }
@@ -415,7 +415,7 @@ class Run : public kit::Drill {
     screen().color(7);
     if (c == 4) v().HINT_MODE = 0;
     kit::Answer a = typedAt(eq_.x, c == 4 ? 15 : 14, row);
-    a.markTyped = [c](double t) {
+    a.pictures.markTyped = [c](double t) {
       const int n = marksFor(t);
       if (c == 4) {
         const int color = 2 * symbolColor() + 3;
@@ -451,9 +451,9 @@ class Run : public kit::Drill {
     }
     const int r = table_.rightAt(q());
     kit::Answer a = kit::answerOf(r);
-    a.onRight = shared::OK0;
+    a.marks.onRight = shared::OK0;
     // Each question adds its column to the table and the graph that the first one framed.
-    a.builtPicture = {{.left = 96, .top = 66, .right = 639, .bottom = 400}};
+    a.play.builtPicture = {{.left = 96, .top = 66, .right = 639, .bottom = 400}};
     switch (caption()) {
       case 5: totalColumn(a); break;
       case 6: differenceColumn(a); break;
@@ -504,10 +504,10 @@ class Run : public kit::Drill {
     Drill::header();
     v().SYMBOL_COLOR = 1;
     barUp(x, 364, 24, 2.4 * t * n, 3);
-    a.showTyped = [](double) {
+    a.pictures.showTyped = [](double) {
       if (misses() == 0) v().SYMBOL_COLOR = 2;
     };
-    a.markTyped = [x, t, n](double typed) {
+    a.pictures.markTyped = [x, t, n](double typed) {
       const int top = px(364 - 2.4 * t * n);
       outlineUp(x, top, 24, 2.4 * typed, 2 * symbolColor() + 1);
     };
@@ -520,7 +520,7 @@ class Run : public kit::Drill {
     Drill::header();
     columnField(a, 6 + 3 * n, 2, 2, 7 + 3 * n, 11, 1, true);
     screen().disc(x, 350 - 11 * age, 6, 5, 7);
-    a.markTyped = [x](double typed) { screen().disc(x, px(350 - 11 * typed), 6, 2 * symbolColor() + 1, 11); };
+    a.pictures.markTyped = [x](double typed) { screen().disc(x, px(350 - 11 * typed), 6, 2 * symbolColor() + 1, 11); };
     columnMarksGo(a, x - 7, x + 7, 350 + 7);
   }
 
@@ -534,7 +534,7 @@ class Run : public kit::Drill {
       const int y = px(364 - 4.8 * h * i);
       screen().line(x, y, x + 24, y, 0);
     }
-    a.markTyped = [x](double typed) {
+    a.pictures.markTyped = [x](double typed) {
       outlineUp(x, 364, 24, 4.8 * typed - 1, misses() == 0 ? 15 : 2 * symbolColor() + 1);
     };
     columnMarksGo(a, x, x + 24);
@@ -550,7 +550,7 @@ class Run : public kit::Drill {
       const int y = px(364 - 4.8 * n * i);
       screen().line(x, y, x + 4, y, 0);
     }
-    a.markTyped = [x](double typed) {
+    a.pictures.markTyped = [x](double typed) {
       outlineUp(x - 6, 364, 16, 4.8 * typed, misses() == 0 ? 15 : 2 * symbolColor() + 1,
                 platform::LineStyle::Dotted);
     };

@@ -183,17 +183,17 @@ class Run : public kit::Drill {
   kit::Step ask(int right, const Field& f, std::function<void(double typed, int color)> draw, int rowY = -1) {
     kit::Answer a = kit::answerOf(right);
     a.shown.clear();
-    a.showsNoAnswer = "a question given up shows まちがい";
+    a.play.showsNoAnswer = "a question given up shows まちがい";
     a.read = kit::numberField(f.col, f.row, f.width, f.unit);
     const auto clearField = [f] { eraseCells(f.col, f.row, 5); };
-    a.beforeTry = clearField;
-    a.beforeGiveUp = clearField;
-    a.markTyped = [this, draw](double typed) { draw(typed, markColor(caption(), level(), int(v().MISS_COUNT))); };
-    a.judge = [right](const std::string& typed) {
+    a.pictures.beforeTry = clearField;
+    a.marks.beforeGiveUp = clearField;
+    a.pictures.markTyped = [this, draw](double typed) { draw(typed, markColor(caption(), level(), int(v().MISS_COUNT))); };
+    a.judging.judge = [right](const std::string& typed) {
       return rightToTenths(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
-    a.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
-    a.onRight = [] {
+    a.marks.markWrong = [right](std::optional<double> typed) { kit::markWrongBySize(typed, right); };
+    a.marks.onRight = [] {
       shared::OK0();
       pf().wait(30);
     };

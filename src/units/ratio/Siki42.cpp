@@ -323,12 +323,12 @@ class Run : public kit::Drill {
   kit::Answer partAnswer(const Part& part) const {
     kit::Answer a;
     a.shown = part.right;
-    a.judge = [part](const std::string& typed) {
+    a.judging.judge = [part](const std::string& typed) {
       return part.accepts(typed) ? kit::Verdict::Right : kit::Verdict::Wrong;
     };
     a.read = typingIn(kit::fullWidthField(kFieldColumn, kFieldRow, kFieldWidth));
-    a.onRight = shared::OK0;
-    a.beforeGiveUp = [] { v().HINT_MODE = 0; };
+    a.marks.onRight = shared::OK0;
+    a.marks.beforeGiveUp = [] { v().HINT_MODE = 0; };
     return a;
   }
 
@@ -354,8 +354,8 @@ class Run : public kit::Drill {
     kit::printUsingAt(row.column, r, 6, row.mask, values);
     kit::Answer a = kit::answerOf(row.right);
     a.read = typingIn(kit::pushedField(row.fieldColumn, r, row.width));
-    a.onRight = shared::OK0;
-    a.beforeGiveUp = [] { v().HINT_MODE = 0; };
+    a.marks.onRight = shared::OK0;
+    a.marks.beforeGiveUp = [] { v().HINT_MODE = 0; };
     return a;
   }
 };

@@ -318,14 +318,14 @@ kit::Step Run::totalAndAverage() {
   printAt(4, 2, 6, "平均は");
   kit::Answer a = calculatorAnswer(bars_.average());
   const int length = 64 * int(bars_.values.size());
-  a.showTyped = [this, length](double typed) {
+  a.pictures.showTyped = [this, length](double typed) {
     typedAverage_ = typed;
     shared::CLE0();
     // An average above the window's room is drawn at its top, under the rows of the question.
     const int y = std::max(100, px(360 - 20 * typed / scale()));
     dotted(60, y, 60 + length, y, 2 * int(v().SYMBOL_COLOR) + 1);
   };
-  a.onRight = [this] {
+  a.marks.onRight = [this] {
     shared::OK0();
     printUsingAt(14, 2, 6, "###", {typedAverage_});
   };
@@ -338,18 +338,18 @@ kit::Answer Run::calculatorAnswer(int right) {
   a.read = kit::calculatorField(24, 2);
   // Drawn where the calculator's value lies, up to 1000.
   a.value = [] { return std::min(rt::val(v().ANSWER), 1000.0); };
-  a.showTyped = [this](double typed) { typedTotal_ = typed; };
-  a.judge = [right](const std::string& typed) {
+  a.pictures.showTyped = [this](double typed) { typedTotal_ = typed; };
+  a.judging.judge = [right](const std::string& typed) {
     screen().color(7, 0);
     return rightInHundredths(typed, right) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // In hundredths; a value in exponent form is far from any, below or above.
-  a.markWrong = [right](std::optional<double>) {
+  a.marks.markWrong = [right](std::optional<double>) {
     const std::optional<ExactDecimal> t = calculatorValue(v().ANSWER);
     const double typed = t ? hundredths(*t).toDouble() : 100 * rt::val(v().ANSWER);
     kit::markWrongShared(typed, hundredths(right).toDouble());
   };
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 
@@ -378,29 +378,29 @@ kit::Step Run::eightValues() {
   kit::Answer a;
   // A band missed is given up beside " まちがい " with the question's screen as the eight values left
   // it: their average, the running sum, the bars and the average lines show the pupil why.
-  a.showsNoAnswer = "a band missed gives the question up with まちがい";
+  a.play.showsNoAnswer = "a band missed gives the question up with まちがい";
   a.read = {[this] { return typeEightValues(); }, kit::Place{}, kit::entriesKeys(kit::lineKeys(scale() == 1 ? 2 : 3))};
-  a.keepsTryAtGiveUp = true;
+  a.play.keepsTryAtGiveUp = true;
   // Eight values about the band's middle average it; the eight highest a field takes do not.
   const int most = scale() == 1 ? 15 : 150;
   for (const int k : {-4, -3, -2, -1, 1, 2, 3, 4})
-    a.typedRight += (a.typedRight.empty() ? "" : " ") + std::to_string(m + k * scale());
+    a.play.typedRight += (a.play.typedRight.empty() ? "" : " ") + std::to_string(m + k * scale());
   a.right = m;
   std::string high;
   for (int k = 7; k >= 0; --k) high += (high.empty() ? "" : " ") + std::to_string(most - k);
-  a.typedWrong = {high};
+  a.play.typedWrong = {high};
   // What the eight hand in is their average, and the hint tells it against the band: above it
   // "大きい", below it "小さい" (or "もういちど" as the hint mode has it).
   a.value = [this] { return average(); };
-  a.judge = [this](const std::string&) {
+  a.judging.judge = [this](const std::string&) {
     return averageInBand(band_, values_) ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
   // The band missed is the question's last miss: the hint, then " まちがい ".
-  a.markWrong = [this](std::optional<double> average) {
+  a.marks.markWrong = [this](std::optional<double> average) {
     v().MISS_COUNT = 3;
     kit::markWrongShared(average, band_.m);
   };
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return kit::Step::ask(a);
 }
 
@@ -521,7 +521,7 @@ kit::Step Run::density() {
   const bool first = stepsLeft() == 3;
   const double density = first ? double(d.people1()) / d.area1() : double(d.people2()) / d.area2();
   a.read = kit::numberField(22, 0, 7);
-  a.judge = [expected = a.shown, density](const std::string& typed) {
+  a.judging.judge = [expected = a.shown, density](const std::string& typed) {
     printUsingAt(30, 0, screen().textColor(), "=##.#", {density});
     pf().present();
     return typed == expected ? kit::Verdict::Right : kit::Verdict::Wrong;
@@ -541,8 +541,8 @@ void Run::slashKey() {
 // The marks clear the message area with a box one pixel taller than its row, which would cut the top
 // of the key's sign under it: the sign is written again after each.
 void Run::markedUnderTheKeys(kit::Answer& a) {
-  a.onWrong = [](double) { slashKey(); };
-  a.onRight = [] {
+  a.marks.onWrong = [](double) { slashKey(); };
+  a.marks.onRight = [] {
     shared::OK0();
     slashKey();
   };
@@ -619,10 +619,10 @@ kit::Step Run::perUnitGraph() {
     solid(Px, 399, Px - 6, 393, 15);
   }
   kit::Answer a;
-  a.showsNoAnswer = "an expression's hints are もういちど: a question given up shows まちがい";
+  a.play.showsNoAnswer = "an expression's hints are もういちど: a question given up shows まちがい";
   a.read = kit::numberField(7, q + 1, lower ? 7 : 8);
-  a.typedRight = lower ? std::to_string(p) + "x" + std::to_string(x) : quotientText(y, p);
-  a.judge = [this, lower, p, x, y, Px, Py, q](const std::string& typed) {
+  a.play.typedRight = lower ? std::to_string(p) + "x" + std::to_string(x) : quotientText(y, p);
+  a.judging.judge = [this, lower, p, x, y, Px, Py, q](const std::string& typed) {
     const bool right = lower ? productRight(typed, p, x) : typed == quotientText(y, p);
     if (!right) return kit::Verdict::Wrong;
     graphLines(Px, Py, 11);
@@ -634,10 +634,10 @@ kit::Step Run::perUnitGraph() {
       printUsingAt(15, q + 1, screen().textColor(), "=###", {double(y / p)});
     return kit::Verdict::Right;
   };
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   // The points of the questions before stand, and their rows of formulas: the run builds its graph
   // one point a question, its table one row.
-  a.builtPicture = {{.top = 66, .right = 355, .bottom = 395}, {.left = 355, .top = 95, .right = 639, .bottom = 405}};
+  a.play.builtPicture = {{.top = 66, .right = 355, .bottom = 395}, {.left = 355, .top = 95, .right = 639, .bottom = 405}};
   return kit::Step::ask(a);
 }
 
@@ -720,11 +720,11 @@ kit::Step Run::trip() {
   tripFigure();
   driven_ = false;
   a.shown.clear();
-  a.showsNoAnswer = "a trip given up shows まちがい";
-  a.showTyped = [this](double) { readyRoad(kit::typedAnswer().has_value()); };
-  a.markTyped = [this](double typed) { drive(typed); };
-  a.onRight = shared::OK0;
-  a.onWrong = [this](double) { eraseCells(30, 2, caption() == 8 ? 30 : 10); };
+  a.play.showsNoAnswer = "a trip given up shows まちがい";
+  a.pictures.showTyped = [this](double) { readyRoad(kit::typedAnswer().has_value()); };
+  a.pictures.markTyped = [this](double typed) { drive(typed); };
+  a.marks.onRight = shared::OK0;
+  a.marks.onWrong = [this](double) { eraseCells(30, 2, caption() == 8 ? 30 : 10); };
   return kit::Step::ask(a);
 }
 

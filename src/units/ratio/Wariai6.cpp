@@ -439,7 +439,7 @@ class Run : public kit::Drill {
 
 kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, double right, kit::Place echo) {
   kit::Answer a;
-  a.showsNoAnswer = "a question given up shows まちがい";
+  a.play.showsNoAnswer = "a question given up shows まちがい";
   a.right = right;
   // Given up (" まちがい "), the try, its echo and its line go.
   kit::Place place = kit::together(at.place, [](const std::string&) { g_lastLine.erase(); });
@@ -450,13 +450,13 @@ kit::Answer Run::tries(std::function<bool()> everyTry, const kit::Input& at, dou
               return everyTry();
             },
             place, at.keys};
-  a.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
+  a.judging.judge = [this](const std::string&) { return judged_.right ? kit::Verdict::Right : kit::Verdict::Wrong; };
   // A typed text that is no number is told no size (and its line, drawn in markTyped, stands nowhere).
-  a.markWrong = [this](std::optional<double>) {
+  a.marks.markWrong = [this](std::optional<double>) {
     const bool number = hint_ && (onCalculator_ || exact(typed()));
     kit::markWrongShared(number ? std::optional(hint_->first) : std::nullopt, hint_ ? hint_->second : 0);
   };
-  a.onRight = shared::OK0;
+  a.marks.onRight = shared::OK0;
   return a;
 }
 
@@ -569,9 +569,9 @@ kit::Step Run::fraction() {
     if (!hint_) return std::nullopt;
     return hint_->first;
   };
-  a.markTyped = [](double share) { tryLine(28, 336, 1, 28 + 440 * share, 1); };
-  a.keepsTriesRecord = true;
-  a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
+  a.pictures.markTyped = [](double share) { tryLine(28, 336, 1, 28 + 440 * share, 1); };
+  a.play.keepsTriesRecord = true;
+  a.play.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
   return kit::Step::ask(a);
 }
 
@@ -584,7 +584,7 @@ kit::Step Run::decimalOfFraction() {
     if (!judged_.refused) tryLine(28, 388, 1, 26 + 440 * a, 3);
     return true;
   }, kit::calculatorField(26, 2), decimalOf(row_), cellsErased(19, 4, 4));
-  a.beforeTry = [] {
+  a.pictures.beforeTry = [] {
     printAt(8, 5, 7, "(小数では)");
     eraseCells(16, 4, 8);
     printAt(16, 4, 7, "→");
@@ -625,9 +625,9 @@ kit::Step Run::percentOfRow() {
     take(percentTry(typed(), acceptedDecimal_));
     return true;
   }, kit::numberField(17, 4, 3, " ％"), percentOfDecimal(acceptedDecimal_));
-  a.markTyped = [](double percent) { tryLine(28, 360, -1, 28 + 4.4 * percent, 3); };
-  a.keepsTriesRecord = true;
-  a.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
+  a.pictures.markTyped = [](double percent) { tryLine(28, 360, -1, 28 + 4.4 * percent, 3); };
+  a.play.keepsTriesRecord = true;
+  a.pictures.beforeTry = [] { printAt(4, 4, 7, "百分率では→"); };
   return kit::Step::ask(a);
 }
 
@@ -648,8 +648,8 @@ kit::Step Run::decimalOfBuwari() {
     take(buwariDecimalTry(typed(), k));
     return true;
   }, kit::numberField(28, 2, 6, ""), k / 1000.0);
-  a.markTyped = [](double decimal) { tryLine(28, 368, 1, 28 + 440 * std::min(decimal, 2.0), 1); };
-  a.keepsTriesRecord = true;
+  a.pictures.markTyped = [](double decimal) { tryLine(28, 368, 1, 28 + 440 * std::min(decimal, 2.0), 1); };
+  a.play.keepsTriesRecord = true;
   return kit::Step::ask(a);
 }
 
@@ -669,7 +669,7 @@ kit::Step Run::quotientOfRow() {
     return true;
   }, kit::calculatorField(26, 2), double(row_.f()) / row_.n(), cellsErased(17, 3, 8));
   // The quotient's places run past the display: it is worked on the calculator.
-  a.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
+  a.play.typedRight = std::to_string(row_.f()) + "/" + std::to_string(row_.n());
   return kit::Step::ask(a);
 }
 
@@ -682,8 +682,8 @@ kit::Step Run::buwariOfRow() {
     tryLine(28, 360, -1, 28 + 0.44 * double(t), 3);
     return true;
   }, buwariFields(), double(thousandthsOfDecimal(acceptedDecimal_)));
-  a.typedRight = buwariDigits(thousandthsOfDecimal(acceptedDecimal_));
-  a.beforeTry = [] { printAt(4, 4, 7, "歩合では→"); };
+  a.play.typedRight = buwariDigits(thousandthsOfDecimal(acceptedDecimal_));
+  a.pictures.beforeTry = [] { printAt(4, 4, 7, "歩合では→"); };
   return kit::Step::ask(a);
 }
 
@@ -747,11 +747,11 @@ kit::Step Run::percentage() {
     take(percentageTry(level(), typed(), p));
     return true;
   }, kit::numberField(22, 2, 4, lower ? "％  " : "    "), lower ? p : p / 100.0);
-  a.markTyped = [lower](double typed) {
+  a.pictures.markTyped = [lower](double typed) {
     const double length = std::min(lower ? typed : 100 * typed, 500.0);
     tryLine(28, lower ? 180 : 288, 1, 28 + 4 * length, 1);
   };
-  a.keepsTriesRecord = true;
+  a.play.keepsTriesRecord = true;
   return kit::Step::ask(a);
 }
 

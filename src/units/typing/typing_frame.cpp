@@ -116,8 +116,8 @@ TypingDrill::TypingDrill() {
 kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   kit::Answer a;
   a.shown = k.expected;
-  a.showsNoAnswer = "a wrong key is hinted もういちど: the key given up shows まちがい";
-  a.missesAllowed = k.missesAllowed;
+  a.play.showsNoAnswer = "a wrong key is hinted もういちど: the key given up shows まちがい";
+  a.judging.missesAllowed = k.missesAllowed;
   const int cells = k.cell.echo == Echo::FullWidth ? 2 : 1;
   const auto place = [cell = k.cell, cells](const std::string& text) {
     eraseKeyCells(cell.col, cell.row, cells);
@@ -129,11 +129,11 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
   const auto keys = [](const std::string& value) { return value; };
   const kit::Input key([read = k.read, cell = k.cell] { return read(cell); }, place, keys);
   a.read = k.afterRead ? key.after(k.afterRead) : key;
-  a.typedRight = k.expected;
+  a.play.typedRight = k.expected;
   a.endedRun = k.endedRun;
   // The key typed is no number: its value plays no part.
   a.value = [] { return std::optional<double>(); };
-  a.judge = [k](const std::string& typed) {
+  a.judging.judge = [k](const std::string& typed) {
     const KeyDoes does = keyDoes(typed, k.expected, bool(k.caseSwitched), bool(k.handSwitched));
     switch (does) {
       case KeyDoes::TakeBack:
@@ -155,17 +155,17 @@ kit::Answer TypingDrill::keyAnswer(const KeyTry& k) const {
     if (k.beforeCompare) k.beforeCompare();
     return does == KeyDoes::Right ? kit::Verdict::Right : kit::Verdict::Wrong;
   };
-  a.onRight = [this, afterRight = k.afterRight] {
+  a.marks.onRight = [this, afterRight = k.afterRight] {
     click.play();
     if (afterRight) afterRight();
   };
   // Each family marks a wrong key with the shared hint; like every unit's hint it stands only until
   // the key is typed right, so the loop is told the cells it took.
-  a.markWrong = [markWrong = k.markWrong](std::optional<double>) {
+  a.marks.markWrong = [markWrong = k.markWrong](std::optional<double>) {
     markWrong(v().ANSWER);
     kit::noteHintCells(kMessageCells);
   };
-  a.dropsQuestion = k.dropsQuestion;
+  a.judging.dropsQuestion = k.dropsQuestion;
   return a;
 }
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
   Answer a = field();
   a.right = 2;
-  a.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+  a.judging.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
   types({"2", "*2"});
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
   EXPECT_EQ(tries, 2u);
@@ -58,7 +58,7 @@ TEST_F(Variants, AJudgeDecidesInPlaceOfTheValue) {
 TEST_F(Variants, TheWordOfATryAskedAgainGoesWithTheNextTry) {
   Answer a = field();
   a.right = 6;
-  a.judge = [](const std::string& t) {
+  a.judging.judge = [](const std::string& t) {
     if (t == "3") {
       units::kit::sayAskedAgain(13, 7, "もうこたえました");
       return units::kit::Verdict::Again;
@@ -85,7 +85,7 @@ TEST_F(Variants, TheUnitsOwnMarkingReplacesTheSharedOne) {
   Answer a = field();
   a.right = 5;
   std::vector<double> marked;
-  a.markWrong = [&](std::optional<double> t) {
+  a.marks.markWrong = [&](std::optional<double> t) {
     marked.push_back(t.value_or(-1));
     v.MISS_COUNT += 1;
   };
@@ -101,8 +101,8 @@ TEST_F(Variants, TheUnitsOwnMarkingReplacesTheSharedOne) {
 TEST_F(Variants, AQuestionMayAllowMoreMissesAndBePassedOver) {
   Answer a = field();
   a.right = 5;
-  a.missesAllowed = 5;
-  a.dropsQuestion = [this] { return v.MISS_COUNT > 3; };
+  a.judging.missesAllowed = 5;
+  a.judging.dropsQuestion = [this] { return v.MISS_COUNT > 3; };
   types({"1", "1", "1", "1", "5"});
   const Answered answered = units::kit::askUntilRight(a);
   EXPECT_EQ(answered.outcome, Outcome::Dropped);
@@ -121,7 +121,7 @@ TEST_F(Variants, AnAnswerAskedAgainUntilRightCountsNoMiss) {
   units::kit::askAgainUntilRight(a, [&wrongCues] { ++wrongCues; });
   types({"2*", "4", "6", "7", "5"});
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
-  EXPECT_EQ(a.missesAllowed, units::kit::kNoMissLimit);
+  EXPECT_EQ(a.judging.missesAllowed, units::kit::kNoMissLimit);
   EXPECT_EQ(tries, 5u);
   EXPECT_EQ(wrongCues, 3);
   EXPECT_EQ(v.MISS_COUNT, 0);
@@ -136,8 +136,8 @@ TEST_F(Variants, AMarkAtTheValueStandsOnlyForATryThatIsANumber) {
   Answer a = field();
   a.right = 2;
   std::vector<double> shown, marked;
-  a.showTyped = [&](double t) { shown.push_back(t); };
-  a.markTyped = [&](double t) { marked.push_back(t); };
+  a.pictures.showTyped = [&](double t) { shown.push_back(t); };
+  a.pictures.markTyped = [&](double t) { marked.push_back(t); };
   v.HINT_MODE = 0;
   types({"2*", "5", "2"});
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, Outcome::Right);
@@ -227,9 +227,9 @@ TEST_F(Variants, TheCalculatorsKeysHandInANumberOrAWorkedValue) {
 TEST_F(Variants, TheWrongTriesPicturesGoAtTheRightAnswer) {
   Answer a = field();
   a.right = 5;
-  a.markTyped = [](double t) { units::kit::lineWithin({}, {400, int(300 - 10 * t), 500, int(300 - 10 * t)}, 11, platform::LineStyle::Solid); };
+  a.pictures.markTyped = [](double t) { units::kit::lineWithin({}, {400, int(300 - 10 * t), 500, int(300 - 10 * t)}, 11, platform::LineStyle::Solid); };
   std::vector<int> seenAtTry;  // the line of 4 as each try begins
-  a.beforeTry = [&] { seenAtTry.push_back(pixel(450, 260)); };
+  a.pictures.beforeTry = [&] { seenAtTry.push_back(pixel(450, 260)); };
   units::kit::rightTryPictureAlone(a, {24, 5, 39, 12});
   screen().line(400, 250, 400, 300, 14);  // the step's own picture, which the line of 5 meets
   types({"4", "6", "5"});

@@ -85,8 +85,8 @@ protected:
     units::kit::Field field;
     field.expect(7, 10, 3);
     units::kit::Answer answer = field.answer();
-    answer.showTyped = [this](double typed) { drawn.push_back(typed); };
-    answer.onRight = countCue;
+    answer.pictures.showTyped = [this](double typed) { drawn.push_back(typed); };
+    answer.marks.onRight = countCue;
     return units::kit::askUntilRight(answer).outcome;
   }
   std::vector<double> drawn;
@@ -178,7 +178,7 @@ TEST_F(Tries, WhatAGiveUpShowsStandsASecondAndAHalfOrUntilAKey) {
       units::kit::Answer answer = field.answer();
       if (marks == Marks::Quiz) units::kit::useQuizMarks(answer, 1);
       if (marks == Marks::OwnWithWait)
-        answer.showAnswer = [](const std::string& shown) {
+        answer.marks.showAnswer = [](const std::string& shown) {
           units::kit::printAt(30, 0, 2, "答は" + shown);
           platform::pf().wait(40);
         };
@@ -219,7 +219,7 @@ TEST_F(Tries, AQuestionAllowingOneMissIsGivenUpAtTheSecond) {
   units::kit::Field field;
   field.expect(7, 10, 3);
   units::kit::Answer answer = field.answer();
-  answer.missesAllowed = 1;
+  answer.judging.missesAllowed = 1;
   EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::GivenUp);
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(v.RESULT, "不");
@@ -239,12 +239,12 @@ TEST_F(Tries, ATryTakenBackByTheUnitsRuleIsNoMiss) {
   field.expect(6, 10, 3);
   units::kit::Answer answer = field.answer();
   std::vector<std::string> judged;
-  answer.judge = [&](const std::string& typed) {
+  answer.judging.judge = [&](const std::string& typed) {
     judged.push_back(typed);
     if (typed == "3") return Verdict::Again;
     return typed == "6" ? Verdict::Right : Verdict::Wrong;
   };
-  answer.onRight = countCue;
+  answer.marks.onRight = countCue;
   EXPECT_EQ(units::kit::askUntilRight(answer).outcome, Outcome::Right);
   EXPECT_EQ(judged, typed);
   EXPECT_EQ(v.MISS_COUNT, 1);
@@ -416,9 +416,9 @@ TEST_F(Drills, AHintIsGoneWhenTheRightTryChimesAndAtEveryNewStep) {
     drill.onStep = [&](StepDrill&) {
       litAtSteps.push_back(litPixels(screen(), 480, 0, 639, 32));
       units::kit::Step step = askSeven();
-      step.answer.onRight = shared::PIPO0;
+      step.answer.marks.onRight = shared::PIPO0;
       if (mark == Mark::Own)
-        step.answer.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 7); };
+        step.answer.marks.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 7); };
       return step;
     };
     v.EXERCISE_NO = 1;
@@ -472,7 +472,7 @@ TEST_F(Drills, NoStepBeginsWithAMessageOfTheStepOrQuestionBefore) {
       units::kit::Step step = askSeven();
       step.answer.shown = "1000÷5";
       if (c.ownMark)
-        step.answer.markWrong = [](std::optional<double>) {
+        step.answer.marks.markWrong = [](std::optional<double>) {
           shared::vars().MISS_COUNT += 1;
           units::kit::printAt(30, 0, 2, "ちがうよ");
           shared::BU0();

@@ -83,9 +83,9 @@ TEST_F(SizeWords, OnlyANumberOtherThanTheRightOneIsToldItsSize) {
       Answer a = mark == Mark::Decimal ? units::kit::decimalAnswer(rt::ExactDecimal(12, 1), {units::kit::kTenths})
                                        : units::kit::answerOf(1.2);
       a.read = units::kit::numberField(10, 3, 5);
-      a.judge = [](const std::string& t) { return t == "1.2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+      a.judging.judge = [](const std::string& t) { return t == "1.2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
       if (mark == Mark::Own)
-        a.markWrong = [](std::optional<double> t) { units::kit::markWrongBySize(t, 1.2); };
+        a.marks.markWrong = [](std::optional<double> t) { units::kit::markWrongBySize(t, 1.2); };
       bool typed = false;
       pupil([&](std::optional<Field> f) -> std::string {
         if (!f) return "";
@@ -112,7 +112,7 @@ TEST_F(SizeWords, NoTryIsToldItsSizeWhereNoOneNumberIsRight) {
     units::kit::Answer a;
     a.right = units::kit::kNoOneRight;
     a.read = units::kit::numberField(10, 3, 2);
-    a.judge = [](const std::string& t) { return 24 % std::max(1, std::atoi(t.c_str())) == 0 && t != "1" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+    a.judging.judge = [](const std::string& t) { return 24 % std::max(1, std::atoi(t.c_str())) == 0 && t != "1" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
     bool typed = false;
     pupil([&](std::optional<Field> f) -> std::string {
       if (!f) return "";

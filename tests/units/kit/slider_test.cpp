@@ -71,7 +71,7 @@ protected:
     units::kit::Answer a = units::kit::answerOf(right);
     a.read = [this] { return units::kit::readSlider(slider, position, [](int, int) {}); };
     a.value = [this] { return double(position); };
-    a.showTyped = [this](double) { judged.push_back(v.ANSWER); };
+    a.pictures.showTyped = [this](double) { judged.push_back(v.ANSWER); };
     return a;
   }
 };
@@ -139,10 +139,10 @@ TEST_F(KeyAnswers, AGivenUpSettingGoesToTheAnswerOrBackWhereItBegan) {
 // A give-up that writes no message of its own takes the last try's "大きい" away with the try.
 TEST_F(KeyAnswers, ASilentGiveUpLeavesNoHintOfTheLastTry) {
   units::kit::Answer a = sliderAnswer(3);
-  a.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 3); };
-  a.showAnswer = [](const std::string&) {};
+  a.marks.markWrong = [](std::optional<double> typed) { units::kit::markWrongBySize(typed, 3); };
+  a.marks.showAnswer = [](const std::string&) {};
   bool hintShown = false;
-  a.onWrong = [&](double) { hintShown = hintShown || rt::trim(text(30, 0, 10)) == "大きい"; };
+  a.marks.onWrong = [&](double) { hintShown = hintShown || rt::trim(text(30, 0, 10)) == "大きい"; };
   w.host.type(repeated(kUp, 4) + kEnter + kEnter + kEnter);
   EXPECT_EQ(units::kit::askUntilRight(a).outcome, units::kit::Outcome::GivenUp);
   EXPECT_TRUE(hintShown);

@@ -33,7 +33,7 @@ TEST_F(TryPictures, AWrongTrysMarkStandsWhileTriedAgainAndGoesAtTheRight) {
       units::kit::printAt(int(t) / 10, 6, platform::pf().screen().textColor(), "↑");
       platform::pf().screen().color(7);
     };
-    (shown ? a.showTyped : a.markTyped) = shown ? std::function<void(double)>(arrow) : box;
+    (shown ? a.pictures.showTyped : a.pictures.markTyped) = shown ? std::function<void(double)>(arrow) : box;
     units::kit::rightTryPictureAlone(a, 0, 180, 639, 231);
     int tries = 0;
     Pupil pupil;

@@ -26,10 +26,10 @@ TEST(TypedTries, TheRightTryIsWhatTheAnswerSaysElseItsNumber) {
   Answer number = units::kit::answerOf(12);
   number.read = units::kit::numberField(10, 3, 4);
   Answer expression = number;
-  expression.typedRight = "2x6";
+  expression.play.typedRight = "2x6";
   Answer judged = number;
   judged.shown = " x2 ";
-  judged.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
+  judged.judging.judge = [](const std::string& t) { return t == "x2" ? units::kit::Verdict::Right : units::kit::Verdict::Wrong; };
   Answer tooWide = judged;
   tooWide.shown = "12345";  // more than the field takes: its number stands
   const Case cases[] = {
@@ -63,14 +63,14 @@ TEST(TypedTries, WrongTriesAreNamedOrTheNumbersBesideTheRightOne) {
   units::kit::judgeWithin(within, units::kit::kTenths, rt::ExactDecimal(22, 1));
   const Texts outside = units::kit::wrongTries(within);
   ASSERT_FALSE(outside.empty());
-  EXPECT_EQ(Texts(outside.begin(), outside.begin() + std::min(outside.size(), within.nearMisses.size())), within.nearMisses);
-  for (const std::string& miss : within.nearMisses) {
+  EXPECT_EQ(Texts(outside.begin(), outside.begin() + std::min(outside.size(), within.play.nearMisses.size())), within.play.nearMisses);
+  for (const std::string& miss : within.play.nearMisses) {
     shared::vars().ANSWER = miss;
-    EXPECT_EQ(within.judge(miss), units::kit::Verdict::Wrong) << miss;
+    EXPECT_EQ(within.judging.judge(miss), units::kit::Verdict::Wrong) << miss;
   }
 
   Answer named = number;
-  named.typedWrong = {"-4", "x3"};
+  named.play.typedWrong = {"-4", "x3"};
   EXPECT_EQ(units::kit::wrongTries(named), (Texts{"-4", "x3"}));
 }
 
@@ -98,17 +98,17 @@ TEST(TypedTries, ARuleNamesItsLeastNumberAndTheNearestItRefuses) {
   const auto odd = [](int n) { return n % 2 != 0; };
   Answer a = units::kit::answerOf(0);
   units::kit::nameTriesByRule(a, evenNotGiven, 1, 40, odd);
-  EXPECT_EQ(a.typedRight, "4");
-  EXPECT_EQ(a.typedWrong, (Texts{"5", "3", "7", "1"}));
+  EXPECT_EQ(a.play.typedRight, "4");
+  EXPECT_EQ(a.play.typedWrong, (Texts{"5", "3", "7", "1"}));
 
   // Where the rule alone refuses, every number it does not take is wrong (2 with them).
   Answer byTheRule = units::kit::answerOf(0);
   units::kit::nameTriesByRule(byTheRule, evenNotGiven, 1, 40);
-  EXPECT_EQ(byTheRule.typedWrong, (Texts{"5", "3", "2", "7"}));
+  EXPECT_EQ(byTheRule.play.typedWrong, (Texts{"5", "3", "2", "7"}));
 
   Answer none = units::kit::answerOf(0);
   units::kit::nameTriesByRule(none, evenNotGiven, 41, 41);
-  EXPECT_TRUE(none.typedRight.empty());
+  EXPECT_TRUE(none.play.typedRight.empty());
 }
 
 TEST(TypedTries, SeveralEntriesAreTypedOneAfterTheOther) {

@@ -70,7 +70,7 @@ protected:
         questions.resize(size_t(q));
         if (shown) questions.back().shown = shown(s, q);
       }
-      questions[size_t(q - 1)].keys += upper(a.kit->typedRight);
+      questions[size_t(q - 1)].keys += upper(a.kit->play.typedRight);
       return std::string();
     });
     return questions;
