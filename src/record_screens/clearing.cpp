@@ -38,7 +38,7 @@ using records_wait::Told;
 using records_wait::awayFromTheScreen;
 using records_wait::kPressAKey;
 using records_wait::noteOpened;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::refusedWords;
 using records_wait::sessionLogin;
 using records_wait::shareTroubleRow;
@@ -161,7 +161,7 @@ void sayStopped(const std::string& why, const std::string& file, const Moved& mo
   if (!aside.empty()) printAt(2, row++, "つぎに 記録を 開くとき " + recordsPath(kBackupFolder) + " へ 移ります");
   if (nameTheRest) printAt(2, row, file + " から後は 移していません");
   printAt(2, kReportLastRow, std::string(kPressAKey));
-  pollKey();
+  waitForKey();
 }
 
 // A clearing that is done says what it moved, in the table's order, and where it lies now (`where`:
@@ -176,7 +176,7 @@ void sayDone(const Moved& moved, const std::string& none, const std::string& whe
     printAt(2, 15, (where.empty() ? recordsPath(kBackupFolder) : where) + " に あります");
   }
   printAt(2, 16, std::string(kPressAKey));
-  pollKey();
+  waitForKey();
 }
 
 // Every name the clearing will meet is looked at before anything moves, the unit folders it moves

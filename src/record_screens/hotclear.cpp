@@ -22,14 +22,14 @@ using records_wait::RFENCODE0;
 using records_wait::TIMINGWRITE0;
 using records_wait::awayFromTheScreen;
 using records_wait::openingUnitRecords;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::whenRecordsFree;
 
 namespace {
 
 // Reads the next key into ANSWER; true when it is the one expected.
 bool nextKeyIs(const std::string& expected) {
-  shared::vars().ANSWER = pollKey();
+  shared::vars().ANSWER = waitForKey();
   return shared::vars().ANSWER == expected;
 }
 

@@ -29,7 +29,7 @@ using records::session;
 using records_wait::Told;
 using records_wait::awayFromTheScreen;
 using records_wait::openingNameFile;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::sayRefused;
 using records_wait::whenRecordsFree;
 
@@ -167,7 +167,7 @@ void showNotes(const std::vector<records::NameListNote>& notes) {
     } else {
       sayAnyKeyReturns(row);
     }
-    if (pollKey() == "0") return;
+    if (waitForKey() == "0") return;
   }
 }
 
@@ -178,7 +178,7 @@ void sayRefused(const std::string& what, const std::string& notDone, const std::
   if (!more.empty()) showMessage(6, more);
   showMessage(8, notDone);
   sayAnyKeyReturns(kFirstNoteRow);
-  pollKey();
+  waitForKey();
 }
 
 }  // namespace
@@ -232,7 +232,7 @@ ImportCount NAMEIMPORT0() {
     count.found = false;
     showMessage(5, path + "はありません");
     sayAnyKeyReturns(kFirstNoteRow);
-    pollKey();
+    waitForKey();
     return count;
   }
   ImportCount count;
@@ -273,7 +273,7 @@ ImportCount NAMEIMPORT0() {
   // The count stands until a key, and the notes under it a page at a time.
   if (count.notes.empty()) {
     sayAnyKeyReturns(kFirstNoteRow);
-    pollKey();
+    waitForKey();
   } else {
     showNotes(count.notes);
   }
@@ -335,10 +335,10 @@ void NAMEEXPORT0() {
     // stands until a key, whether or not the new one was written.
     showMessage(8, "前の name.txt は " + dated + " に のこしました");
     sayAnyKeyReturns(kFirstNoteRow);
-    pollKey();
+    waitForKey();
   } else if (exported) {
     sayAnyKeyReturns(kFirstNoteRow);
-    pollKey();
+    waitForKey();
   }
 }
 

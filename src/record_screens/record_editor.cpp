@@ -34,7 +34,7 @@ using records_wait::RFDECODE0;
 using records_wait::Told;
 using records_wait::awayFromTheScreen;
 using records_wait::openingUnitRecords;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::whenRecordsFree;
 using records_wait::withoutDrive;
 
@@ -157,7 +157,7 @@ void RECEDIT0() {
     drawLegend();
     for (;;) {
       drawPupil(g_copy[static_cast<size_t>(pupil)], pupil, exercise);
-      if (!edit(pupil, exercise, pollKey())) break;
+      if (!edit(pupil, exercise, waitForKey())) break;
     }
   }
   g_copy = {};

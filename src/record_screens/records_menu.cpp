@@ -19,7 +19,7 @@ namespace sora::record_screens {
 using platform::pf;
 using records::Session;
 using records::session;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 
 namespace {
 
@@ -147,7 +147,7 @@ void closeRecordsMenu() {
 
 }  // namespace
 
-void MENUKEY0() { menu().MENU_KEY = pollKey(); }
+void MENUKEY0() { menu().MENU_KEY = waitForKey(); }
 
 void MENUMAIN0() {
   platform::Canvas& c = screen();

@@ -47,7 +47,7 @@ using records::kPupilsPerClass;
 using records::session;
 using records_wait::awayFromTheScreen;
 using records_wait::kRecordsNotRead;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::whenRecordsFree;
 
 namespace {
@@ -93,7 +93,7 @@ void sayLogNotRead(const std::string& why) {
     blankLogRow(row);
     printAt(0, row, text);
   }
-  pollKey();
+  waitForKey();
 }
 
 // --- The names view
@@ -226,7 +226,7 @@ void CONTENTSVIEW0() {
   int page = 1;
   for (;;) {
     CONTENTSLIST0(page);
-    const std::string k = pollKey();
+    const std::string k = waitForKey();
     menuState().SCREEN_KEY = k;
     if (k == key::str(key::kDown) && page < kGrades) ++page;
     if (k == key::str(key::kUp) && page > 1) --page;
@@ -243,7 +243,7 @@ void NAMESVIEW0() {
   int classNo = heldNumber(s.CLASS, highest);
   for (;;) {
     if (!NAMESREAD0(grade, classNo)) return;
-    const std::string k = pollKey();
+    const std::string k = waitForKey();
     menuState().SCREEN_KEY = k;
     if (k == key::str(key::kDown) && grade < kGrades) ++grade;
     if (k == key::str(key::kUp) && grade > 1) --grade;

@@ -22,7 +22,7 @@ using records_wait::WaitRows;
 using records_wait::awayFromTheScreen;
 using records_wait::openingNameFile;
 using records_wait::openingUnitRecords;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 using records_wait::readWhenFree;
 
 void finishStoppedClearingsOf(const std::string& unitCode) {
@@ -91,17 +91,17 @@ bool sayPasswordUnusable(const records::StoredPassword& password, int row) {
   printAt(1, row, password.state() == State::Damaged ? "パスワードが こわれています" : "パスワードが まだ ありません");
   printAt(1, row + 1, "先生が soramito-password で");
   printAt(1, row + 2, "決めてください");
-  shared::vars().ANSWER = pollKey();
+  shared::vars().ANSWER = waitForKey();
   return true;
 }
 
 bool nextKeyIsPassword(const records::StoredPassword& password, int index) {
   std::string& answer = shared::vars().ANSWER;
-  answer = pollKey();
+  answer = waitForKey();
   return password.matches(index, answer);
 }
 
-void WAITKEY0() { menuState().SCREEN_KEY = pollKey(); }
+void WAITKEY0() { menuState().SCREEN_KEY = waitForKey(); }
 
 void RFFIELDS0(const uint8_t* record) {
   const records::RunFields r = records::runFields(record);

@@ -15,7 +15,7 @@ namespace sora::record_screens {
 using platform::pf;
 using records::Session;
 using records::session;
-using records_wait::pollKey;
+using records_wait::waitForKey;
 
 namespace {
 
@@ -70,7 +70,7 @@ void TEXTFIELD0() {
     answer.clear();
     field.start(k);
     for (bool restart = false; !restart;) {
-      const std::string key = pollKey();
+      const std::string key = waitForKey();
       const int code = singleByteCode(key);
       if (code < 0) continue;
       if (code == platform::key::kEsc) {

@@ -281,7 +281,7 @@ bool whenRecordsFree(const std::function<void()>& tryUse, const std::function<st
   if (outcome == Try::Stopped && !stop.passes()) {
     const auto [first, second] = rowsOf(stop);
     sayOnWaitRows(at, 6, first, second);
-    pollKey();
+    waitForKey();
   }
   if (!got) {
     sayOnWaitRows(at, 2, ifGivenUp(), "");
@@ -299,14 +299,14 @@ void sayRefused(const files::Refused& refused, std::string_view notDone, const W
   pf().dropTypedKeys();
   const auto [first, second] = rowsOf({std::nullopt, std::nullopt, refused});
   sayOnWaitRows(at, 6, first, second);
-  pollKey();
+  waitForKey();
   sayOnWaitRows(at, 2, notDone, "");
   shared::TIMER0(kGivenUpTenths);
   c.restoreCells(under, 0, at.row);
   c.color(colorBefore, backgroundBefore);
 }
 
-std::string pollKey() {
+std::string waitForKey() {
   for (;;) {
     std::string k = pf().awaitKey();
     if (!k.empty()) return k;

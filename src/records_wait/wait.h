@@ -141,7 +141,7 @@ auto awayFromTheScreen(Work work) -> decltype(work()) {
 constexpr int kProgressRow = 11;
 constexpr int kProgressCells = 12;
 
-// Waits for a key by reading the keyboard without waiting, again and again.
-std::string pollKey();
+// Waits for a key; unlike the shell's, it never returns without one and shows nothing itself.
+std::string waitForKey();
 
 }  // namespace sora::records_wait

@@ -119,7 +119,7 @@ void installHandlers() {
 // The next single-byte key, or the Enter a click handed over.
 std::string nextKey() {
   for (;;) {
-    std::string k = pollKey();
+    std::string k = keyOrClick();
     if (!st().POINTER_KEY.empty()) k = st().POINTER_KEY;
     k = singleByte(k);
     if (!k.empty()) return k;

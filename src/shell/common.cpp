@@ -42,7 +42,7 @@ void printAt(int col, int row, int c, std::string_view text) {
   printAt(col, row, text);
 }
 
-std::string pollKey() {
+std::string keyOrClick() {
   pf().present();
   startUpClick();  // the screen the key is read for has just been shown
   return pf().awaitKey();
@@ -60,7 +60,7 @@ void sayLines(int top, const std::vector<std::string>& lines) {
 
 void sayUntilAKey(int top, const std::vector<std::string>& lines) {
   sayLines(top, lines);
-  while (pollKey().empty()) {
+  while (keyOrClick().empty()) {
   }
 }
 

@@ -47,7 +47,7 @@ void sayUntilAKey(int top, const std::vector<std::string>& lines);
 
 // One round of a read that also takes clicks: the next key, sleeping until it comes, or "" as soon
 // as a pointer or F1 handler has run (the caller looks at what it left).
-std::string pollKey();
+std::string keyOrClick();
 // Only the single-byte characters of a key: a double-byte character counts as no key.
 std::string singleByte(std::string_view key);
 

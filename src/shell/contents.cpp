@@ -132,7 +132,7 @@ void startScreen() {
 std::string nextKey() {
   ShellState& s = st();
   for (;;) {
-    std::string k = pollKey();
+    std::string k = keyOrClick();
     if (!s.PENDING_KEY.empty()) k = s.PENDING_KEY;
     if (!k.empty()) return k;
   }

@@ -62,7 +62,7 @@ std::string readGradeKey() {
   pf().setPointerOn(Pointer::LeftDown, true);
   std::string k;
   while (k.empty()) {
-    k = pollKey();
+    k = keyOrClick();
     if (!click.empty()) k = click;
     k = singleByte(k);
   }
