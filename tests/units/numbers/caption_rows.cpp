@@ -152,9 +152,9 @@ HelpRow ban1Marked(int caption) {
   return row;
 }
 // BAN1 captions 7 and 8: the strokes of a try, 9, 7, 5 by its misses.
-HelpRow ban1Strokes(int caption) {
+HelpRow ban1Strokes() {
   return {"BAN1",
-          caption,
+          {7, 8},
           {{At::Screen, "□に はいるのは"},
            picture(At::FirstTry, 9, kStrokes),
            picture(At::SecondTry, 7, kStrokes),
@@ -352,8 +352,7 @@ const SubjectRows kRows{
             ban1Pointer(4, "さして", "\\[ したから(　| |[0-9])+ばんめ \\]", {0, 7}, kColumnPointer),
             ban1Marked(5),
             ban1Marked(6),
-            ban1Strokes(7),
-            ban1Strokes(8),
+            ban1Strokes(),
             // SU100: the prompts of each step; a try is marked on the number line at its value (at
             // 10 x a typed tens digit, at the tens and a typed ones digit) by an outlined triangle in
             // 2 x SYMBOL_COLOR + 1 (11, 13, 7; caption 3's number a filled one), caption 6 by an outline
