@@ -119,8 +119,8 @@ std::string firstOf(const char* finger) { return std::string(finger, 3); }
 // one row up in the finger's colour + 8. A try after three misses or more is held as the third: the
 // third and the fourth stage are each held at the tries after two and after three misses, which the
 // plays' give-up makes at its first key. A try is typed in 5, 6, 3, then 2.
-HelpRow romajiTestHelp(int caption) {
-  HelpRow row{"ROME63", caption, {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
+HelpRow romajiTestHelp() {
+  HelpRow row{"ROME63", captions(1, 8), {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
   // A text at the keys of one hand (grid columns 0 to 4 the left).
   const auto ofHand = [](bool leftHand, const std::string& text) {
     std::string all;
@@ -161,9 +161,9 @@ HelpRow romajiTestHelp(int caption) {
 // from (17,9) and (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
 // CLE0 leaves the colour as it finds it: 2 at the same key, and 1 at a later key, whose screen's hand
 // signs set it (the fifth key of a word of three or four kana, every answer missed once).
-HelpRow kanaTestHelp(int caption) {
+HelpRow kanaTestHelp() {
   HelpRow row{"SHIP42",
-              caption,
+              captions(1, 8),
               {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}, {At::Screen, "「ホームポジションにかえって」"}},
               {5, 6, 3, 2}};
   row.typedInAtAnswersFirst = 1;
@@ -196,16 +196,27 @@ HelpRow kanaTestHelp(int caption) {
   return row;
 }
 
+// The romaji, kana and alphabet lessons: a run waits for nothing but the pupil's keys (a give-up's
+// 0.4 s aside); each right key clicks (0 to 10 of pi.wav), a wrong one sounds the buzzer of NG0; the
+// captions ask fixed lists of the kana table (level 4 of the romaji shuffles them), or the fixed lines
+// and records of their captions.
+void addLessons(SubjectRows& rows) {
+  for (const char* code : {"ROME62", "ROME61", "SHIP31", "SHIP32", "SHIP41", "ABC51", "ABC52"}) {
+    rows.waits.push_back({code, captions(1, 8), {}});
+    rows.sounds.push_back({code, captions(1, 8), {"click"}, {"buzzer"}});
+    rows.ranges.push_back({code, captions(1, 8), {}});
+  }
+}
+
 void addTests(SubjectRows& rows) {
   const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
   for (const char* code : {"ROME63", "SHIP42"}) {
     const bool kana = std::string_view(code) == "SHIP42";
-    for (int caption = 1; caption <= 8; ++caption) {
-      rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
-      rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
-      rows.help.push_back(kana ? kanaTestHelp(caption) : romajiTestHelp(caption));
+    rows.waits.push_back({code, captions(1, 8), {{20.0, "［苦手を練習！］"}}});
+    rows.sounds.push_back({code, captions(1, 8), {"click"}, {kana ? "buzzer" : "-"}});
+    rows.help.push_back(kana ? kanaTestHelp() : romajiTestHelp());
+    for (int caption = 1; caption <= 8; ++caption)
       rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
-    }
   }
 }
 
@@ -264,30 +275,6 @@ void addAlphabetHelp(SubjectRows& rows) {
 
 SubjectRows typingRows() {
   SubjectRows rows{
-    // A romaji run waits for nothing but the pupil's keys.
-    .waits =
-        {
-            {"ROME62", captions(1, 8), {}},
-            {"ROME61", captions(1, 8), {}},
-            // The kana and alphabet runs: no pause between keys or lines (a give-up's 0.4 s aside).
-            {"SHIP31", captions(1, 8), {}},
-            {"SHIP32", captions(1, 8), {}},
-            {"SHIP41", captions(1, 8), {}},
-            {"ABC51", captions(1, 8), {}},
-            {"ABC52", captions(1, 8), {}},
-        },
-    // Each right letter clicks; a wrong key sounds the buzzer.
-    .sounds =
-        {
-            {"ROME62", captions(1, 8), {"click"}, {"buzzer"}},
-            {"ROME61", captions(1, 8), {"click"}, {"buzzer"}},
-            // Each right key clicks (0 to 10 of pi.wav), each wrong one sounds the buzzer of NG0.
-            {"SHIP31", captions(1, 8), {"click"}, {"buzzer"}},
-            {"SHIP32", captions(1, 8), {"click"}, {"buzzer"}},
-            {"SHIP41", captions(1, 8), {"click"}, {"buzzer"}},
-            {"ABC51", captions(1, 8), {"click"}, {"buzzer"}},
-            {"ABC52", captions(1, 8), {"click"}, {"buzzer"}},
-        },
     .help =
         {
             romaji("ROME62", 1, "「ぱ行」の練習", "「ぱ行」⇒「Ｐ」(小指で)", "J"),
@@ -326,28 +313,10 @@ SubjectRows typingRows() {
             romaji("SHIP32", 7, "「や行」の練習", "「や行⇒中指で」"),
             romaji("SHIP32", 8, "「わ行」の練習", "「わ行⇒小指で」"),
             // SHIP41: no title line; the hint to go back to the home position under every item.
-            withBackspaceHint({"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}}}),
-        },
-    // The romaji captions ask fixed lists of the kana table (level 4 shuffles them).
-    .ranges =
-        {
-            {"ROME62", captions(1, 8), {}},
-            {"ROME61", captions(1, 8), {}},
-            // The kana and alphabet lessons ask the fixed lines and records of their captions.
-            {"SHIP31", captions(1, 8), {}},
-            {"SHIP32", captions(1, 8), {}},
-            {"SHIP41", captions(1, 8), {}},
-            {"ABC51", captions(1, 8), {}},
-            {"ABC52", captions(1, 8), {}},
+            withBackspaceHint({"SHIP41", captions(1, 8), {{At::Screen, "「ホームポジションにかえって」"}}}),
         },
 };
+  addLessons(rows);
   addTests(rows);
   addAlphabetHelp(rows);
   return rows;
