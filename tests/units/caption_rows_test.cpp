@@ -161,8 +161,8 @@ TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
 INSTANTIATE_TEST_SUITE_P(Units, CaptionRows, ::testing::ValuesIn(everyUnit()),
                          [](const auto& info) { return info.param.code; });
 
-// A row names a caption that its unit has: a row of a unit or caption that does not exist holds
-// nothing.
+// Every caption a row names is one that its unit has: a row of a unit or caption that does not
+// exist holds nothing.
 TEST(CaptionRowsListed, EveryRowNamesACaptionOfTheRegistry) {
   std::set<std::pair<std::string, int>> captions;
   for (const UnitOf& u : everyUnit())
