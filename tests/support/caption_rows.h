@@ -12,13 +12,16 @@
 //   caption's rule (tests/units/<subject>/caption_rules_test.cpp, through support/caption_draws.h)
 //   draws.
 // A subject's rows stand in tests/units/<subject>/caption_rows.cpp, one table of each kind, listed
-// as the program starts (ListRows). tests/units/caption_rows_test.cpp goes over the registry: every
+// as the program starts (ListRows); a row names the captions it holds for (Captions), one or several
+// of its unit. tests/units/caption_rows_test.cpp goes over the registry: every
 // caption of every unit has one row of each kind (or its unit waits on that kind's list of units
 // still to be written), and its pauses, sounds and help are held against the plays of
 // support/caption_plays.h; a subject's own program holds its rules' ranges to the rows. A row that
 // lists nothing says so of its caption, and is held like any other: no pause, no help beyond the
 // try's echo and the kit's words, no range.
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +32,21 @@ namespace sora::test::rows {
 
 // --- The rows.
 
+// The captions of its unit a row holds for: one (3), or several whose row is the same ({1, 2, 6},
+// captions(1, 8)), so that what they share is written once.
+struct Captions {
+  std::vector<int> list;
+  Captions(int caption) : list{caption} {}
+  Captions(std::initializer_list<int> some) : list(some) {}
+  bool has(int caption) const { return std::find(list.begin(), list.end(), caption) != list.end(); }
+};
+// The captions first to last.
+inline Captions captions(int first, int last) {
+  Captions all = std::initializer_list<int>{};
+  for (int c = first; c <= last; ++c) all.list.push_back(c);
+  return all;
+}
+
 // A pause: the plain waits a run makes while one screen stands, in seconds, and a text that screen
 // shows ("": any screen). Every pause the play measures is one of its caption's, and every one of
 // them is measured at least once.
@@ -38,7 +56,7 @@ struct Pause {
 };
 struct WaitsRow {
   std::string code;
-  int caption = 1;
+  Captions captions = 1;
   std::vector<Pause> pauses;
 };
 
@@ -48,7 +66,7 @@ struct WaitsRow {
 // "+" stands for one or more of it ("click+").
 struct SoundsRow {
   std::string code;
-  int caption = 1;
+  Captions captions = 1;
   std::vector<std::string> right;   // each answer right at once
   std::vector<std::string> missed;  // at the wrong tries of answers missed twice
 };
@@ -229,7 +247,7 @@ struct KeyScript {
 
 struct HelpRow {
   std::string code;
-  int caption = 1;
+  Captions captions = 1;
   std::vector<Help> help;  // none: no wrong try draws anything but its echo and the kit's words
   // The colours the try's echo stands in at its first, second and third try (a try beyond the third
   // in the third's, or in a fourth colour where the row gives one).
@@ -311,7 +329,7 @@ inline std::string spanFault(const Span& s) {
 }
 struct RangesRow {
   std::string code;
-  int caption = 1;
+  Captions captions = 1;
   std::vector<Span> spans;  // none: the caption draws from no range (a fixed list, a table)
 };
 
@@ -339,7 +357,7 @@ const Row* rowOf(std::vector<Row> SubjectRows::*kind, std::string_view code, int
   int count = 0;
   for (const SubjectRows* subject : listed())
     for (const Row& r : subject->*kind)
-      if (r.code == code && r.caption == caption) {
+      if (r.code == code && r.captions.has(caption)) {
         row = &r;
         ++count;
       }

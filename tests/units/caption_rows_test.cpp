@@ -161,25 +161,35 @@ TEST_P(CaptionRows, EveryCaptionHoldsItsRowOfEveryKind) {
 INSTANTIATE_TEST_SUITE_P(Units, CaptionRows, ::testing::ValuesIn(everyUnit()),
                          [](const auto& info) { return info.param.code; });
 
-// A row names a caption that its unit has: a row of a unit or caption that does not exist holds
-// nothing.
+// Every caption a row names is one that its unit has: a row of a unit or caption that does not
+// exist holds nothing.
 TEST(CaptionRowsListed, EveryRowNamesACaptionOfTheRegistry) {
   std::set<std::pair<std::string, int>> captions;
   for (const UnitOf& u : everyUnit())
     for (int c = 1; c <= int(u.captions.size()); ++c) captions.insert({u.code, c});
-  const auto expectKnown = [&](const std::string& code, int caption, const char* kind) {
-    EXPECT_TRUE(captions.contains({code, caption})) << "a row of " << kind << " for " << code << " caption " << caption
-                                                    << ", which the registry does not have";
+  // A row that names no caption, or one twice, is a slip in its list of captions.
+  const auto expectKnown = [&](const std::string& code, const Captions& named, const char* kind) {
+    EXPECT_FALSE(named.list.empty()) << "a row of " << kind << " for " << code << " names no caption";
+    std::set<int> seen;
+    for (const int caption : named.list) {
+      EXPECT_TRUE(seen.insert(caption).second) << "a row of " << kind << " for " << code << " names caption " << caption << " twice";
+      EXPECT_TRUE(captions.contains({code, caption})) << "a row of " << kind << " for " << code << " caption " << caption
+                                                      << ", which the registry does not have";
+    }
   };
   ASSERT_FALSE(listed().empty()) << "no subject's rows are linked into the program";
   for (const SubjectRows* subject : listed()) {
-    for (const WaitsRow& r : subject->waits) expectKnown(r.code, r.caption, "pauses");
-    for (const SoundsRow& r : subject->sounds) expectKnown(r.code, r.caption, "sounds");
-    for (const HelpRow& r : subject->help) expectKnown(r.code, r.caption, "help");
+    for (const WaitsRow& r : subject->waits) expectKnown(r.code, r.captions, "pauses");
+    for (const SoundsRow& r : subject->sounds) expectKnown(r.code, r.captions, "sounds");
+    for (const HelpRow& r : subject->help) expectKnown(r.code, r.captions, "help");
     for (const RangesRow& r : subject->ranges) {
-      expectKnown(r.code, r.caption, "ranges");
+      expectKnown(r.code, r.captions, "ranges");
       for (const Span& span : r.spans)
-        if (const std::string why = spanFault(span); !why.empty()) ADD_FAILURE() << r.code << " caption " << r.caption << ": " << why;
+        if (const std::string why = spanFault(span); !why.empty()) {
+          std::string named;
+          for (const int c : r.captions.list) named += " " + std::to_string(c);
+          ADD_FAILURE() << r.code << " caption" << named << ": " << why;
+        }
     }
   }
 }

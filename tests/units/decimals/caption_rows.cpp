@@ -174,102 +174,52 @@ const SubjectRows kRows{
             {"SYOSU41", 3, {{0.5, "小数では？"}, {0.3, "  と"}}},
             // The tenths counted out, TIMER0(8), and the wait of 0.3 s with nothing drawn between.
             {"SYOSU41", 4, {{0.8 + 0.3, "0.1  が"}}},
-            {"SYOSU41", 5, {{0.8 + 0.3, "0.1が"}}},
-            {"SYOSU41", 6, {{0.8 + 0.3, "0.1が"}}},
-            {"SYOSU41", 7, {{0.8 + 0.3, "0.1が"}}},
+            {"SYOSU41", captions(5, 7), {{0.8 + 0.3, "0.1が"}}},
             // The five bars, TIMER0(8), and the wait.
             {"SYOSU41", 8, {{0.8 + 0.3, "一ばん 小さい数は"}}},
             // SYOSU42: the chime of every right answer and a plain wait of 0.3 s; the cup filled and the
             // bar grown click without a pause.
-            {"SYOSU42", 1, {{0.3, ""}}},
-            {"SYOSU42", 2, {{0.3, ""}}},
-            {"SYOSU42", 3, {{0.3, ""}}},
-            {"SYOSU42", 4, {{0.3, ""}}},
-            {"SYOSU42", 5, {{0.3, ""}}},
-            {"SYOSU42", 6, {{0.3, ""}}},
-            {"SYOSU42", 7, {{0.3, ""}}},
-            {"SYOSU42", 8, {{0.3, ""}}},
+            {"SYOSU42", captions(1, 8), {{0.3, ""}}},
             // SYOSU51: the litres shown, 0.1 s after the full measures, the tenths and the hundredths;
             // every question answered right, a plain wait of 0.3 s.
             {"SYOSU51", 1, {{0.1, "(ます)"}, {0.3, "小数では？"}}},
-            {"SYOSU51", 2, {{0.3, ""}}},
-            {"SYOSU51", 3, {{0.3, ""}}},
+            {"SYOSU51", {2, 3}, {{0.3, ""}}},
             {"SYOSU51", 4, {{0.3, "の位の 数は？"}}},
             {"SYOSU51", 5, {{0.3, "あつめた数"}}},
             {"SYOSU51", 6, {{0.3, "10分の１は"}}},
-            {"SYOSU51", 7, {{0.3, "下の位から"}}},
-            {"SYOSU51", 8, {{0.3, "下の位から"}}},
+            {"SYOSU51", {7, 8}, {{0.3, "下の位から"}}},
             // SYOSU52: the point placed in a product, TIMER0(4); a quotient worked to its last digit,
             // TIMER0(3); the remainder or the rounding answered, a plain wait of 0.03 s.
-            {"SYOSU52", 1, {{0.4, "小数点は"}}},
-            {"SYOSU52", 2, {{0.4, "小数点は"}}},
-            {"SYOSU52", 3, {{0.3, ""}}},
-            {"SYOSU52", 4, {{0.3, ""}}},
-            {"SYOSU52", 5, {{0.3, ""}}},
-            {"SYOSU52", 6, {{0.3, ""}}},
+            {"SYOSU52", {1, 2}, {{0.4, "小数点は"}}},
+            {"SYOSU52", captions(3, 6), {{0.3, ""}}},
             {"SYOSU52", 7, {{0.03, "あまりは"}}},
             {"SYOSU52", 8, {{0.03, "四捨五入すると"}}},
             // SYOSU53: TIMER0(3) at the end of every question.
-            {"SYOSU53", 1, {{0.3, ""}}},
-            {"SYOSU53", 2, {{0.3, ""}}},
-            {"SYOSU53", 3, {{0.3, ""}}},
-            {"SYOSU53", 4, {{0.3, ""}}},
-            {"SYOSU53", 5, {{0.3, ""}}},
-            {"SYOSU53", 6, {{0.3, ""}}},
-            {"SYOSU53", 7, {{0.3, ""}}},
-            {"SYOSU53", 8, {{0.3, ""}}},
+            {"SYOSU53", captions(1, 8), {{0.3, ""}}},
         },
     // The chime of each right answer; the clicks of the pictures: a small cup filled (each full one,
     // then the last's tenths), a tenth poured, every other tenth of the big cup emptied, every
     // tenth counted out. A wrong answer sounds the buzzer.
     .sounds =
         {
-            {"SYOSU41", 1, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", {1, 3}, {"click+", "chime", "chime click+"}, {"buzzer"}},
             {"SYOSU41", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"SYOSU41", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU41", 4, {"chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU41", 5, {"chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU41", 6, {"chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU41", 7, {"chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU41", captions(4, 7), {"chime", "chime click+"}, {"buzzer"}},
             {"SYOSU41", 8, {"chime"}, {"buzzer"}},
             // SYOSU42: the big cup fills with a click every half decilitre (caption 1), the bar grows
             // with a click every other tenth (caption 3), as the question is drawn.
-            {"SYOSU42", 1, {"click+", "chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU42", 2, {"chime"}, {"buzzer"}},
-            {"SYOSU42", 3, {"click+", "chime", "chime click+"}, {"buzzer"}},
-            {"SYOSU42", 4, {"chime"}, {"buzzer"}},
-            {"SYOSU42", 5, {"chime"}, {"buzzer"}},
-            {"SYOSU42", 6, {"chime"}, {"buzzer"}},
-            {"SYOSU42", 7, {"chime"}, {"buzzer"}},
-            {"SYOSU42", 8, {"chime"}, {"buzzer"}},
+            {"SYOSU42", {1, 3}, {"click+", "chime", "chime click+"}, {"buzzer"}},
+            {"SYOSU42", {2, 4, 5, 6, 7, 8}, {"chime"}, {"buzzer"}},
             // SYOSU51: the litre measures click as they fill (caption 1); the blocks of a decimal's
             // places click twice and the system beeps (captions 4, 5); the system beeps before a sum's
             // answer field (7, 8).
             {"SYOSU51", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"SYOSU51", 2, {"chime"}, {"buzzer"}},
-            {"SYOSU51", 3, {"chime"}, {"buzzer"}},
-            {"SYOSU51", 4, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
-            {"SYOSU51", 5, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
-            {"SYOSU51", 6, {"chime"}, {"buzzer"}},
-            {"SYOSU51", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"SYOSU51", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", {2, 3, 6}, {"chime"}, {"buzzer"}},
+            {"SYOSU51", {4, 5}, {"click click beep", "chime click click beep", "chime"}, {"buzzer"}},
+            {"SYOSU51", {7, 8}, {"beep", "chime beep", "chime"}, {"buzzer"}},
             // SYOSU52 and SYOSU53: OK0's chime and NG0's buzzer alone.
-            {"SYOSU52", 1, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 2, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 3, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 4, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 5, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 6, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 7, {"chime"}, {"buzzer"}},
-            {"SYOSU52", 8, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 1, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 2, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 3, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 4, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 5, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 6, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 7, {"chime"}, {"buzzer"}},
-            {"SYOSU53", 8, {"chime"}, {"buzzer"}},
+            {"SYOSU52", captions(1, 8), {"chime"}, {"buzzer"}},
+            {"SYOSU53", captions(1, 8), {"chime"}, {"buzzer"}},
         },
     // A wrong try draws its outline (a picture) and the kit's size word; each caption's question words.
     .help =
@@ -386,10 +336,7 @@ const SubjectRows kRows{
              with({{At::Screen, "キーで位置を決めて"}, {At::Screen, "た し て"}, {At::Screen, "小数点は"}, placed(5, 1), placed(6, 2), placed(8, 3), pointPlaced(9, 4).mayBeDrawn()},
                   {placedGivenUp(5, 1), placedGivenUp(6, 2).mayBeDrawn(), placedGivenUp(8, 3).mayBeDrawn(), answerGivenUp(1), kPlacingHint}),
              kTypedIn6},
-            {"SYOSU52", 3, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
-            {"SYOSU52", 4, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
-            {"SYOSU52", 5, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
-            {"SYOSU52", 6, with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
+            {"SYOSU52", captions(3, 6), with({{At::Screen, "[右:"}}, kWorking), kTypedIn6},
             {"SYOSU52", 7, with({{At::Screen, "[右:"}, {At::Screen, "あまりは"}}, longDivisionWorking({20, 11})), kTypedIn6},
             {"SYOSU52", 8, with({{At::Screen, "[右:"}, {At::Screen, "四捨五入すると"}}, longDivisionWorking({24, 11})), kTypedIn6},
             // SYOSU53: the step texts and labels; a wrong try draws its outline alone.
@@ -411,8 +358,7 @@ const SubjectRows kRows{
             {"SYOSU41", 2, {{"tenths", 6, 29}}},
             {"SYOSU41", 3, {{"tenths", 11, 24}}},
             {"SYOSU41", 4, {{"tenths", 3, 46}}},
-            {"SYOSU41", 5, {{"tenths", 8, 48}}},
-            {"SYOSU41", 6, {{"tenths", 8, 48}}},
+            {"SYOSU41", {5, 6}, {{"tenths", 8, 48}}},
             // The sequence's start, less the question's number: INT(RND x 30) + 10.
             {"SYOSU41", 7, {{"start less the question's number", 10, 39}}},
             // Five rising values: the least INT(RND x 11) + 5, the greatest from 9 to 47, which it
@@ -427,10 +373,8 @@ const SubjectRows kRows{
             // 3), INT(RND x 48) + 3 and INT(RND x 47) + 3 with a tenths digit made 1 where it is 0; the
             // sums' a = INT(RND x 70) + 1 and b = INT(RND x (78 - a)) + 1, (79 - a) in subtraction,
             // whose top needs a of 1.
-            {"SYOSU42", 1, {{"tenths", 3, 30}}},
-            {"SYOSU42", 2, {{"tenths", 3, 30}}},
-            {"SYOSU42", 3, {{"tenths", 3, 46}}},
-            {"SYOSU42", 4, {{"tenths", 3, 46}}},
+            {"SYOSU42", {1, 2}, {{"tenths", 3, 30}}},
+            {"SYOSU42", {3, 4}, {{"tenths", 3, 46}}},
             {"SYOSU42", 5, {{"tenths", 3, 51}}},
             {"SYOSU42", 6, {{"tenths", 3, 49}}},
             {"SYOSU42",
@@ -449,8 +393,7 @@ const SubjectRows kRows{
             // again above 689 (no second number of 0.11 or more would fit the line to 7), and s =
             // INT(r x (690 - f)) + 11 (7, 8).
             {"SYOSU51", 1, {{"tenths", 11, 60}, {"hundredths", 1, 9}}},
-            {"SYOSU51", 2, syosu51Lengths()},
-            {"SYOSU51", 3, syosu51Lengths()},
+            {"SYOSU51", {2, 3}, syosu51Lengths()},
             {"SYOSU51", 4, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}, {"place", 1, 3}}},
             {"SYOSU51", 5, {{"tenths digit", 1, 9}, {"hundredths digit", 1, 9}, {"thousandths digit", 1, 9}}},
             {"SYOSU51", 6, {{"ones digit", 1, 9}, {"tenths digit", 1, 9}, {"hundredths digit", 1, 9}}},
@@ -518,11 +461,7 @@ const SubjectRows kRows{
              {{"number", 100, 1000000, 1, "each end one number in up to a million", [] { return syosu53Number(2, 1, 0); },
                [] { return syosu53Number(2, 2, kLast); }}}},
             {"SYOSU53", 3, {{"number", 1, 10000, 1, "10000 one number in 10000", {}, [] { return syosu53Number(3, 2, kLast); }}}},
-            {"SYOSU53", 4, {}},
-            {"SYOSU53", 5, {}},
-            {"SYOSU53", 6, {}},
-            {"SYOSU53", 7, {}},
-            {"SYOSU53", 8, {}},
+            {"SYOSU53", captions(4, 8), {}},
         },
 };
 const ListRows kListed(kRows);

@@ -178,71 +178,45 @@ const SubjectRows kRows{
             // JYO31: the deal of caption 1 ends with TIMER0(8), that of caption 2 with TIMER0(9); the
             // filled array of captions 3 to 6 with TIMER0(9); the grid (7, 8) waits for nothing.
             {"JYO31", 1, {{0.8, "÷"}}},
-            {"JYO31", 2, {{0.9, "÷"}}},
-            {"JYO31", 3, {{0.9, "÷"}}},
-            {"JYO31", 4, {{0.9, "÷"}}},
-            {"JYO31", 5, {{0.9, "÷"}}},
-            {"JYO31", 6, {{0.9, "÷"}}},
-            {"JYO31", 7, {}},
-            {"JYO31", 8, {}},
+            {"JYO31", captions(2, 6), {{0.9, "÷"}}},
+            {"JYO31", {7, 8}, {}},
             // JYO32: the remainder shown, TIMER0(7) (captions 1 and 2); the sum or the written form
             // finished, TIMER0(5) (3 to 6); the list of mental divisions waits for nothing.
             {"JYO32", 1, {{0.7, "あまりは"}}},
             {"JYO32", 2, {{0.7, "(あまりは)"}}},
-            {"JYO32", 3, {{0.5, "合わせて"}}},
-            {"JYO32", 4, {{0.5, ""}}},
-            {"JYO32", 5, {{0.5, "合わせて"}}},
-            {"JYO32", 6, {{0.5, ""}}},
-            {"JYO32", 7, {}},
-            {"JYO32", 8, {}},
+            {"JYO32", {3, 5}, {{0.5, "合わせて"}}},
+            {"JYO32", {4, 6}, {{0.5, ""}}},
+            {"JYO32", {7, 8}, {}},
             // JYO4: the prompt cleared, TIMER0(10), and the digit brought down, TIMER0(10), in the
             // stages of the written form; TIMER0(20) after every question (caption 8 after its wait of
             // 0.1 s, nothing drawn between).
-            {"JYO4", 1, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 2, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 3, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 4, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 5, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 6, {{1.0, ""}, {2.0, ""}}},
-            {"JYO4", 7, {{1.0, ""}, {2.0, ""}}},
+            {"JYO4", captions(1, 7), {{1.0, ""}, {2.0, ""}}},
             {"JYO4", 8, {{2.1, "その答えは"}}},
             // JYO41: captions 1 to 6 wait 0.7 s before the second division, 0.8 s before the rule
             // screen, 0.5 s before the step-1 arrow, and 0.5 s at every question's end, which is
             // all that captions 7 and 8 wait.
-            {"JYO41", 1, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 2, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 3, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 4, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 5, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 6, {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
-            {"JYO41", 7, {{0.5, "一人に何まい？"}}},
-            {"JYO41", 8, {{0.5, "一人に何まい？"}}},
+            {"JYO41", captions(1, 6), {{0.7, "÷"}, {0.8, "÷"}, {0.5, "↓の関係は"}}},
+            {"JYO41", {7, 8}, {{0.5, "一人に何まい？"}}},
             // JYO42: the first sharing of captions 1 and 2 ends with a wait of 0.7 s, the second with
             // one of 0.1 s; the bundles of captions 3 and 4 wait 0.5 s before the group boxes and
             // 0.8 s before the bundle boxes; captions 5, 7 and 8 wait 0.3 s before the two boxes and
             // after them, caption 6 0.3 s before its narrow boxes and 0.8 s at each rule screen. A
             // question ends with the conclusion's TIMER0(30) and the loop's TIMER0(30), nothing drawn
             // between them; captions 3 and 4 show no conclusion and wait the loop's alone.
-            {"JYO42", 1, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
-            {"JYO42", 2, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
-            {"JYO42", 3, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
-            {"JYO42", 4, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
+            {"JYO42", {1, 2}, {{0.7, "÷"}, {0.1, "人に分けると"}, {6.0, "だから"}}},
+            {"JYO42", {3, 4}, {{0.5, "の九九は？"}, {0.8, "の九九は？"}, {3.0, "÷"}}},
             {"JYO42", 5, {{0.3, "の計算"}, {6.0, "だから"}}},
             {"JYO42", 6, {{0.3, "の計算"}, {0.8, "の計算"}, {6.0, "だから"}}},
-            {"JYO42", 7, {{0.3, "を分けると"}, {6.0, "だから"}}},
-            {"JYO42", 8, {{0.3, "を分けると"}, {6.0, "だから"}}},
+            {"JYO42", {7, 8}, {{0.3, "を分けると"}, {6.0, "だから"}}},
             // JYO43: the first step of captions 3 to 8 waits 0.3 s before the frames and 0.3 s after
             // them; a question worked to its end waits out its final demonstration (TIMER0(20) in
             // captions 1, 2, 7 and 8, TIMER0(30) in 4, 5 and 6, 0.5 s in 3) and the loop's 0.1 s
             // after it, nothing drawn between.
-            {"JYO43", 1, {{2.1, "あまり"}}},
-            {"JYO43", 2, {{2.1, "あまり"}}},
+            {"JYO43", {1, 2}, {{2.1, "あまり"}}},
             {"JYO43", 3, {{0.3, "を分けると"}, {0.6, "だから"}}},
-            {"JYO43", 4, {{0.3, "たてる"}, {3.1, ""}}},
-            {"JYO43", 5, {{0.3, "たてる"}, {3.1, ""}}},
+            {"JYO43", {4, 5}, {{0.3, "たてる"}, {3.1, ""}}},
             {"JYO43", 6, {{0.3, "1たば100"}, {3.1, "÷"}}},
-            {"JYO43", 7, {{0.3, "たてる"}, {2.1, ""}}},
-            {"JYO43", 8, {{0.3, "たてる"}, {2.1, ""}}},
+            {"JYO43", {7, 8}, {{0.3, "たてる"}, {2.1, ""}}},
             // JYO44: captions 1 and 2 deal or group a candy every 0.05 s, and after the last (its
             // click) wait TIMER0(15); the bars of 3 to 7 move a unit every d hundredths (5, 3, 2 or
             // 1 by the dividend: up to 90, 300, 600, more), wait TIMER0(3) after the first
@@ -256,65 +230,38 @@ const SubjectRows kRows{
             {"JYO44", 3, {{0.7, ""}, {0.05, ""}, {0.02, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
             {"JYO44", 4, {{0.05, ""}, {2.3, "ひ  く"}, {2.0, "ひ  く"}}},
             {"JYO44", 5, {{0.03, ""}, {0.02, ""}, {2.3, "ひ  く"}}},
-            {"JYO44", 6, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
-            {"JYO44", 7, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
+            {"JYO44", {6, 7}, {{0.02, ""}, {0.01, ""}, {0.3, "ひ  く"}, {1.0, "ひ  く"}}},
             {"JYO44", 8, {{0.05, ""}, {0.01, ""}, {2.0, "← だから"}}},
         },
     .sounds =
         {
             // JYO31: each counter dealt clicks (a stretch of pi.wav) after the right answer of captions
             // 1 and 2; PIPO0's chime, NG0's buzzer.
-            {"JYO31", 1, {"chime click+"}, {"buzzer"}},
-            {"JYO31", 2, {"chime click+"}, {"buzzer"}},
-            {"JYO31", 3, {"chime"}, {"buzzer"}},
-            {"JYO31", 4, {"chime"}, {"buzzer"}},
-            {"JYO31", 5, {"chime"}, {"buzzer"}},
-            {"JYO31", 6, {"chime"}, {"buzzer"}},
-            {"JYO31", 7, {"chime"}, {"buzzer"}},
-            {"JYO31", 8, {"chime"}, {"buzzer"}},
+            {"JYO31", {1, 2}, {"chime click+"}, {"buzzer"}},
+            {"JYO31", captions(3, 8), {"chime"}, {"buzzer"}},
             // JYO32: OK0's chime and NG0's buzzer alone.
-            {"JYO32", 1, {"chime"}, {"buzzer"}},
-            {"JYO32", 2, {"chime"}, {"buzzer"}},
-            {"JYO32", 3, {"chime"}, {"buzzer"}},
-            {"JYO32", 4, {"chime"}, {"buzzer"}},
-            {"JYO32", 5, {"chime"}, {"buzzer"}},
-            {"JYO32", 6, {"chime"}, {"buzzer"}},
-            {"JYO32", 7, {"chime"}, {"buzzer"}},
-            {"JYO32", 8, {"chime"}, {"buzzer"}},
+            {"JYO32", captions(1, 8), {"chime"}, {"buzzer"}},
             // JYO4: the place answered, OK0's chime; each stage of the written form clicks as it
             // multiplies, draws the line and subtracts, then at the right digit of the last stage
             // chimes, at a wrong one buzzes, and at any other clicks once more as it brings the next
             // digit down (a quotient of one digit in captions 1 and 2 has one stage); caption 8's steps
             // the chime alone.
-            {"JYO4", 1, {"chime", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 2, {"chime", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 3, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 4, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 5, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 6, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
-            {"JYO4", 7, {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", {1, 2}, {"chime", "click click click chime"}, {"buzzer", "click click click buzzer"}},
+            {"JYO4", captions(3, 7), {"chime", "click click click click", "click click click chime"}, {"buzzer", "click click click buzzer"}},
             {"JYO4", 8, {"chime"}, {"buzzer"}},
             // JYO41: OK0's chime and NG0's buzzer; in captions 1 to 6 the deal of each division
             // clicks at every pass over the boxes and PI0 clicks after it (after the first division's
             // deal and the wait, at the rule screen after the second's), and once more at the
             // step-1 arrow.
-            {"JYO41", 1, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 2, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 3, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 4, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 5, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 6, {"chime click+", "chime click", "chime"}, {"buzzer"}},
-            {"JYO41", 7, {"chime"}, {"buzzer"}},
-            {"JYO41", 8, {"chime"}, {"buzzer"}},
+            {"JYO41", captions(1, 6), {"chime click+", "chime click", "chime"}, {"buzzer"}},
+            {"JYO41", {7, 8}, {"chime"}, {"buzzer"}},
             // JYO42: OK0's chime and the unit's own marking's BU0 buzzer; the clicks of its pictures:
             // a click at each share box's first counter of a sharing (captions 1 and 2), and the
             // click of the conclusion; each bundle's first counter and the two boxes (3, 4); the
             // pile's two boxes and each half filled (5), the halves shared (5), each pass of the
             // deal and the rule screens (6); the two boxes and each ten moved or shared (7, 8).
-            {"JYO42", 1, {"chime click+", "chime", "chime click"}, {"buzzer"}},
-            {"JYO42", 2, {"chime click+", "chime", "chime click"}, {"buzzer"}},
-            {"JYO42", 3, {"chime click+", "chime"}, {"buzzer"}},
-            {"JYO42", 4, {"chime click+", "chime"}, {"buzzer"}},
+            {"JYO42", {1, 2}, {"chime click+", "chime", "chime click"}, {"buzzer"}},
+            {"JYO42", {3, 4}, {"chime click+", "chime"}, {"buzzer"}},
             {"JYO42", 5, {"click click click+", "chime", "chime click+"}, {"buzzer"}},
             {"JYO42", 6, {"click", "chime click+", "chime click", "chime"}, {"buzzer"}},
             {"JYO42", 7, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
@@ -323,27 +270,19 @@ const SubjectRows kRows{
             // waits, of a step's frames or click of its own, and of the moves (a click a group moved:
             // a row dealt, a ten, a hundred, a share's units), the final demonstration's included
             // but caption 3's, which clicks none.
-            {"JYO43", 1, {"chime click", "chime click+"}, {"buzzer"}},
-            {"JYO43", 2, {"chime click", "chime click+"}, {"buzzer"}},
+            {"JYO43", {1, 2}, {"chime click", "chime click+"}, {"buzzer"}},
             {"JYO43", 3, {"click click click+", "chime click+", "chime"}, {"buzzer"}},
-            {"JYO43", 4, {"click click", "chime", "chime click+"}, {"buzzer"}},
-            {"JYO43", 5, {"click click", "chime", "chime click+"}, {"buzzer"}},
+            {"JYO43", {4, 5, 7, 8}, {"click click", "chime", "chime click+"}, {"buzzer"}},
             {"JYO43", 6, {"click click", "chime click", "chime click+"}, {"buzzer"}},
-            {"JYO43", 7, {"click click", "chime", "chime click+"}, {"buzzer"}},
-            {"JYO43", 8, {"click click", "chime", "chime click+"}, {"buzzer"}},
             // JYO44: OK0's chime and the buzzer of the unit's own marking; the clicks of the deal or
             // the groups (1, 2), of every divisor box filled on the bars (3 to 7), of caption 3's
             // steps played by themselves, each answer shown with the system's beep, and of caption
             // 8's relation marks and of each group framed on its bars.
-            {"JYO44", 1, {"chime click+"}, {"buzzer"}},
-            {"JYO44", 2, {"chime click+"}, {"buzzer"}},
+            {"JYO44", {1, 2}, {"chime click+"}, {"buzzer"}},
             {"JYO44", 3,
              {"chime", "chime click click click beep click beep click+ beep click beep click beep beep click beep click+"},
              {"buzzer"}},
-            {"JYO44", 4, {"chime", "chime click+"}, {"buzzer"}},
-            {"JYO44", 5, {"chime", "chime click+"}, {"buzzer"}},
-            {"JYO44", 6, {"chime", "chime click+"}, {"buzzer"}},
-            {"JYO44", 7, {"chime", "chime click+"}, {"buzzer"}},
+            {"JYO44", captions(4, 7), {"chime", "chime click+"}, {"buzzer"}},
             {"JYO44", 8, {"click", "chime click", "chime", "chime click+"}, {"buzzer"}},
         },
     .help =
@@ -356,12 +295,10 @@ const SubjectRows kRows{
             // crossed drawn again, and shows the answer with its unit in colour 2.
             {"JYO31", 1, jyo31Boxed({{At::Screen, "人に分けると一人分は"}}, {310, 0, 639, 410}, "こ")},
             {"JYO31", 2, jyo31Boxed({{At::Screen, "こずつ分けると何人分?"}}, {310, 0, 639, 410}, "人分")},
-            {"JYO31", 3, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
-            {"JYO31", 4, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
+            {"JYO31", {3, 4}, jyo31Boxed({{At::Screen, " ÷ "}}, {296, 0, 639, 410})},
             {"JYO31", 5, jyo31Boxed({{At::Screen, "(□×"}}, {296, 0, 639, 410})},
             {"JYO31", 6, jyo31Boxed({{At::Screen, "×□＝"}}, {296, 0, 639, 410})},
-            {"JYO31", 7, {{At::Screen, "÷"}}},
-            {"JYO31", 8, {{At::Screen, "÷"}}},
+            {"JYO31", {7, 8}, {{At::Screen, "÷"}}},
             // JYO32: the prompts; the sum of captions 3 and 5 is typed from its lowest place, as its
             // field says at (20,0) in the try's colour at every try, NG0's hint (6, then 2) right after
             // it (caption 5's fourth answer, past the third miss of the plays).
@@ -371,20 +308,13 @@ const SubjectRows kRows{
             {"JYO32", 1, jyo32Framed({{At::Screen, "あまりは"}}, {1})},
             {"JYO32", 2, jyo32Framed({{At::Screen, "(あまりは)"}}, {1, 2})},
             {"JYO32", 3, {{At::Screen, "合わせて"}, drawnMatching(At::EveryTry, "下の位から(大きい|小さい)? *", {20, 0}, 16, {kTryColor, 6, 2}, 3)}},
-            {"JYO32", 4, {}},
+            {"JYO32", {4, 6}, {}},
             {"JYO32", 5, {{At::Screen, "合わせて"}}},
-            {"JYO32", 6, {}},
             {"JYO32", 7, {{At::Screen, "あん算では?"}}},
             {"JYO32", 8, {{At::Screen, "あん算では?"}, {At::Screen, "ばい"}}},
             // JYO4: captions 1 to 7 as jyo4Worked says; caption 8's rule screen, whose wrong tries
             // draw their echo and the kit's words alone.
-            {"JYO4", 1, jyo4Worked()},
-            {"JYO4", 2, jyo4Worked()},
-            {"JYO4", 3, jyo4Worked()},
-            {"JYO4", 4, jyo4Worked()},
-            {"JYO4", 5, jyo4Worked()},
-            {"JYO4", 6, jyo4Worked()},
-            {"JYO4", 7, jyo4Worked()},
+            {"JYO4", captions(1, 7), jyo4Worked()},
             {"JYO4", 8, {{At::Screen, "［ わり算のきまり ］"}, {At::Screen, "その答えは"}}},
             // JYO41: the rule screen's prompt and the keys of its signs; captions 7 and 8 the keys,
             // the two questions per person, and the bundles per person echoed with their unit text
@@ -395,20 +325,12 @@ const SubjectRows kRows{
             // bars across the sheets. A given-up answer takes the pictures of its
             // tries away, drawing again what they covered; caption 7 and 8's shows the answer in place
             // with its unit text.
-            {"JYO41", 1, jyo41Related()},
-            {"JYO41", 2, jyo41Related()},
-            {"JYO41", 3, jyo41Related()},
-            {"JYO41", 4, jyo41Related()},
-            {"JYO41", 5, jyo41Related()},
-            {"JYO41", 6, jyo41Related()},
-            {"JYO41", 7, jyo41Bundled()},
-            {"JYO41", 8, jyo41Bundled()},
+            {"JYO41", captions(1, 6), jyo41Related()},
+            {"JYO41", {7, 8}, jyo41Bundled()},
             // JYO42: the steps' lines and prompts; the bundles of captions 3 and 4 are typed with
             // their unit text "(たば)".
-            {"JYO42", 1, jyo42Shared()},
-            {"JYO42", 2, jyo42Shared()},
-            {"JYO42", 3, jyo42Fact()},
-            {"JYO42", 4, jyo42Fact()},
+            {"JYO42", {1, 2}, jyo42Shared()},
+            {"JYO42", {3, 4}, jyo42Fact()},
             {"JYO42", 5, {{At::Screen, "を2つに分けると"}, {At::Screen, "が2つだから"}, {At::Screen, "だから"}}},
             {"JYO42", 6,
              {{At::Screen, "↓の関係は「x○,÷○」"},
@@ -418,8 +340,7 @@ const SubjectRows kRows{
               {At::Screen, "わる数の関係は？"},
               {At::Screen, "答えの関係は？"},
               {At::Screen, "答えは？"}}},
-            {"JYO42", 7, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
-            {"JYO42", 8, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
+            {"JYO42", {7, 8}, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             // JYO43: the written form's step labels (the screen reads ひ　く's full-width blank as
             // two) and the final demonstration's lines; the reasoning screens' lines. Caption 1's
             // first quotient digit draws, at every try, the height its blocks would reach across the
@@ -433,31 +354,20 @@ const SubjectRows kRows{
             {"JYO43", 3, {{At::Screen, "を分けると"}, {At::Screen, "で割ると"}, {At::Screen, "合わせると"}, {At::Screen, "だから"}}},
             {"JYO43", 4, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"},
                           picture(At::EveryTry, 12, {40, 420, 256, 479}, 1)}},
-            {"JYO43", 5, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
+            {"JYO43", {5, 7, 8}, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
             {"JYO43", 6, {{At::Screen, "1たば100"}, {At::Screen, "1たば10"}, {At::Screen, "合わせると"}}},
-            {"JYO43", 7, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
-            {"JYO43", 8, {{At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}},
             // JYO44: the questions of captions 1 and 2; the place chooser's prompt, the place it
             // names (a first try names it whole, a second its first character) and the written form's
             // labels, prompts and the full-width field's "下の位から" at every try of the first digit
             // (3 to 7); caption 8's rule screen and its conclusion.
             {"JYO44", 1, {{At::Screen, "人に分けると1人分は?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
             {"JYO44", 2, {{At::Screen, "こずつに分けると何人分?"}, picture(At::EveryTry, 14, {53, 396, 639, 424}, 1)}},
-            {"JYO44", 3,
+            {"JYO44", {3, 6, 7},
              jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
               {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
-            {"JYO44", 4,
+            {"JYO44", {4, 5},
              jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
               {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
-            {"JYO44", 5,
-             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}}), kJyo44Typed},
-            {"JYO44", 6,
-             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
-            {"JYO44", 7,
-             jyo44Written({{At::Screen, "何の位から"}, {At::Screen, "たてる"}, {At::Screen, "かける"}, {At::Screen, "上の位から"},
-              {At::Screen, "<だから>"}, {At::Screen, "ひ  く"}, {At::Screen, "おろす"}}), kJyo44Typed},
             {"JYO44", 8, {{At::Screen, "↓の関係は「x○,÷○」"}, {At::Screen, "[Ｘ]は[＊],[÷]は[／]"}, {At::Screen, "← だから"}}, kJyo44Typed},
         },
     .ranges =
@@ -467,12 +377,8 @@ const SubjectRows kRows{
             // elements of P and R.
             {"JYO31", 1, {{"the number each", 2, 9}, {"the persons", 2, 8}}},
             {"JYO31", 2, {{"the number each", 2, 9}, {"the persons", 2, 9}}},
-            {"JYO31", 3, {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
-            {"JYO31", 4, {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
-            {"JYO31", 5, {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
-            {"JYO31", 6, {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
-            {"JYO31", 7, {{"the divisor", 1, 9}, {"the quotient", 1, 9}}},
-            {"JYO31", 8, {{"the divisor", 1, 9}, {"the quotient", 1, 9}}},
+            {"JYO31", captions(3, 6), {{"the factor given", 2, 9}, {"the factor asked", 2, 9}}},
+            {"JYO31", {7, 8}, {{"the divisor", 1, 9}, {"the quotient", 1, 9}}},
             // JYO32: the divisor (R(q) MOD 8) + 2 or (ORDER_B(q + 1) MOD 8) + 2; the quotient (P(q) MOD
             // 8) + 2, INT(RND x 89) + 11 or INT(RND x 889) + 111 (a ones digit 0 made 1); the remainder
             // (ORDER_A(q) MOD (d - 1)) + 1, whose 8 wants d of 9 (ORDER_C(q) of 7) and ORDER_A(q) of 7,
@@ -487,8 +393,7 @@ const SubjectRows kRows{
               {"the quotient", 2, 9},
               {"the remainder", 1, 8, 1, "8 only at question 7 of a run whose ORDER_B(7) is 7, past the caption's six questions", {},
                kRemainderEight}}},
-            {"JYO32", 3, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
-            {"JYO32", 4, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
+            {"JYO32", {3, 4}, {{"the divisor", 2, 9}, {"the quotient", 11, 99}}},
             {"JYO32",
              5,
              {{"the divisor", 2, 9},
@@ -499,8 +404,7 @@ const SubjectRows kRows{
              {{"the divisor", 2, 9},
               {"the quotient", 111, 999, 1, "each end one draw in 889", [] { return units::jyo32::byPlace(6, 1, 0).k; },
                [] { return units::jyo32::byPlace(6, 1, kLastDraw).k; }}}},
-            {"JYO32", 7, {{"the divisor", 2, 9}}},
-            {"JYO32", 8, {{"the divisor", 2, 9}}},
+            {"JYO32", {7, 8}, {{"the divisor", 2, 9}}},
             // JYO4: the divisor ORDER_B(q) x ORDER_C(q), 10 more where below 10 (caption 7: (ORDER_B(q)
             // x ORDER_C(q) x ORDER_A(q) x 99) MOD 1000, 8 to 990); the dividend's first digit, of a shuffle of
             // the digits 0 to 8 with a first 0 made 9; caption 8's divisor ORDER_C(q), its power of ten
@@ -539,29 +443,18 @@ const SubjectRows kRows{
             {"JYO4", 8, {{"the divisor", 1, 9}, {"the power of ten", 1, 4}, {"the quotient", 2, 9}}},
             // JYO41: the record of the family's pool, order(q) of a permutation of 1..N drawn from
             // the whole range at every place (N = 12, 14 or 11).
-            {"JYO41", 1, {{"the record", 1, 12}}},
-            {"JYO41", 2, {{"the record", 1, 12}}},
-            {"JYO41", 3, {{"the record", 1, 14}}},
-            {"JYO41", 4, {{"the record", 1, 14}}},
-            {"JYO41", 5, {{"the record", 1, 14}}},
-            {"JYO41", 6, {{"the record", 1, 14}}},
-            {"JYO41", 7, {{"the record", 1, 11}}},
-            {"JYO41", 8, {{"the record", 1, 11}}},
+            {"JYO41", {1, 2}, {{"the record", 1, 12}}},
+            {"JYO41", captions(3, 6), {{"the record", 1, 14}}},
+            {"JYO41", {7, 8}, {{"the record", 1, 11}}},
             // JYO42: the row of its list, order(q) of a permutation of the rows a caption reads (12, 6
             // or 10).
-            {"JYO42", 1, {{"the row", 1, 12}}},
-            {"JYO42", 2, {{"the row", 1, 12}}},
-            {"JYO42", 3, {{"the row", 1, 12}}},
-            {"JYO42", 4, {{"the row", 1, 12}}},
-            {"JYO42", 5, {{"the row", 1, 6}}},
-            {"JYO42", 6, {{"the row", 1, 6}}},
-            {"JYO42", 7, {{"the row", 1, 10}}},
-            {"JYO42", 8, {{"the row", 1, 10}}},
+            {"JYO42", captions(1, 4), {{"the row", 1, 12}}},
+            {"JYO42", {5, 6}, {{"the row", 1, 6}}},
+            {"JYO42", {7, 8}, {{"the row", 1, 10}}},
             // JYO43: the divisor INT(RND x 8) + 2 (INT(RND x 7) + 2 in captions 7 and 8), the quotient
             // of each family's draw, the remainder 1 + (order(q) MOD (d - 1)); the rows of lists B
             // and A that the question order reaches (10, 20).
-            {"JYO43", 1, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
-            {"JYO43", 2, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
+            {"JYO43", {1, 2}, {{"the divisor", 2, 9}, {"the quotient", 2, 9}, {"the remainder", 1, 8}}},
             {"JYO43", 3, {{"the row", 1, 10}}},
             {"JYO43", 4, {{"the divisor", 2, 9}, {"the quotient", 10, 48}}},
             {"JYO43", 5, {{"the divisor", 2, 9}, {"the quotient", 10, 48}, {"the remainder", 1, 8}}},
@@ -570,14 +463,12 @@ const SubjectRows kRows{
             {"JYO43", 8, {{"the divisor", 2, 8}, {"the quotient", 102, 497}, {"the remainder", 1, 7}}},
             // JYO44: the row of the caption's list, order(q) of a permutation of its rows (caption 3's
             // list by level: 15 rows, 45 at level 4).
-            {"JYO44", 1, {{"the row", 1, 16}}},
-            {"JYO44", 2, {{"the row", 1, 15}}},
+            {"JYO44", {1, 7}, {{"the row", 1, 16}}},
+            {"JYO44", {2, 8}, {{"the row", 1, 15}}},
             {"JYO44", 3, {{"the row", 1, 45}}},
             {"JYO44", 4, {{"the row", 1, 19}}},
             {"JYO44", 5, {{"the row", 1, 18}}},
             {"JYO44", 6, {{"the row", 1, 22}}},
-            {"JYO44", 7, {{"the row", 1, 16}}},
-            {"JYO44", 8, {{"the row", 1, 15}}},
         },
 };
 const ListRows kListed(kRows);

@@ -208,37 +208,25 @@ const SubjectRows kRows{
     // conversion redraw waits 0.4 s after each of its two clicks.
     .waits =
         {
-            {"BUNSU6", 1, {{0.4, "＝"}}},
-            {"BUNSU6", 2, {{0.4, "＝"}}},
-            {"BUNSU6", 3, {{0.4, "＝"}}},
-            {"BUNSU6", 4, {{0.4, "＝"}}},
-            {"BUNSU6", 5, {{0.4, "＝"}}},
-            {"BUNSU6", 6, {{0.4, "＝"}}},
-            {"BUNSU6", 7, {{0.4, "＝"}}},
-            {"BUNSU6", 8, {{0.4, "＝"}}},
+            {"BUNSU6", captions(1, 8), {{0.4, "＝"}}},
             // BUNSU41: a numeric answer right, 0.3 s and 0.3 s more at the question's end (one pause);
             // a fraction answer right, the 0.3 s alone; caption 6 waits 0.3 s after each right step.
             // Caption 1 waits 0.3 s before its cup is emptied, caption 2 0.4 s before its tape is cut
             // and 0.1 s after each cut; their explanations wait 0.7 s twice.
             {"BUNSU41", 1, {{0.3, "つ分で １   ？"}, {0.6, "つ分で １   ？"}, {0.7, "分の１ﾃﾞｼﾘｯﾄﾙと言い"}, {0.7, "と書く"}}},
             {"BUNSU41", 2, {{0.4, "つに等しく分けると"}, {0.1, "つに等しく分けると"}, {0.6, "つに等しく分けると"}, {0.7, "分の１ﾒｰﾄﾙ と言い"}, {0.7, "と書く"}}},
-            {"BUNSU41", 3, {{0.6, "( きまったら     )"}}},
-            {"BUNSU41", 4, {{0.6, "( きまったら     )"}}},
-            {"BUNSU41", 5, {{0.6, "( きまったら     )"}}},
+            {"BUNSU41", captions(3, 5), {{0.6, "( きまったら     )"}}},
             {"BUNSU41", 6, {{0.3, "キーで"}, {0.3, "小 数 で は"}}},
-            {"BUNSU41", 7, {{0.3, "(数→   ,   :なおし)"}}},
-            {"BUNSU41", 8, {{0.3, "(数→   ,   :なおし)"}}},
+            {"BUNSU41", {7, 8}, {{0.3, "(数→   ,   :なおし)"}}},
             // BUNSU42: TIMER0(3) as the run starts, on the screen as the shell left it; 0.3 s after a
             // question's last right answer (caption 6, whose second step ends its question at once,
             // none); caption 2 0.05 s after each part of its tape.
             {"BUNSU42", 1, {{0.3, ""}, {0.3, "(きまったら    )"}}},
             {"BUNSU42", 2, {{0.3, ""}, {0.05, "(きまったら    )"}, {0.3, "(きまったら    )"}}},
-            {"BUNSU42", 3, {{0.3, ""}, {0.3, "何分の 何"}}},
-            {"BUNSU42", 4, {{0.3, ""}, {0.3, "何分の 何"}}},
+            {"BUNSU42", {3, 4}, {{0.3, ""}, {0.3, "何分の 何"}}},
             {"BUNSU42", 5, {{0.3, ""}, {0.3, "は 何番？"}}},
             {"BUNSU42", 6, {{0.3, ""}}},
-            {"BUNSU42", 7, {{0.3, ""}, {0.3, "＝"}}},
-            {"BUNSU42", 8, {{0.3, ""}, {0.3, "＝"}}},
+            {"BUNSU42", {7, 8}, {{0.3, ""}, {0.3, "＝"}}},
             // BUNSU51: TIMER0(1) at every question's end; the tapes of captions 1 to 3 cut after
             // TIMER0(2), an answer drawn back TIMER0(3); the unit tape of captions 4 and 5 TIMER0(3)
             // before its beep, an answer drawn back TIMER0(2) (4); the tape of captions 6 and 7
@@ -255,117 +243,49 @@ const SubjectRows kRows{
             // BUNJYOU6: 0.3 s and TIMER0(1) at a question's end; the work line shift waits 0.1 s after
             // its click. BUNJYO6: TIMER0(3) at a question's end, the shift's 0.1 s. BUNJJ61: 0.3 s and
             // TIMER0(3), the shift's 0.1 s.
-            {"BUNJYOU6", 1, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 2, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 3, {{0.4, "で選択"}}},
-            {"BUNJYOU6", 4, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 5, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 6, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 7, {{0.1, "で選択"}, {0.4, "で選択"}}},
-            {"BUNJYOU6", 8, {{0.4, "で選択"}}},
-            {"BUNJYO6", 1, {{0.3, "で選択"}}},
-            {"BUNJYO6", 2, {{0.1, "で選択"}, {0.3, "で選択"}}},
-            {"BUNJYO6", 3, {{0.3, "で選択"}}},
-            {"BUNJYO6", 4, {{0.1, "で選択"}, {0.3, "で選択"}}},
-            {"BUNJYO6", 5, {{0.1, "で選択"}, {0.3, "で選択"}}},
-            {"BUNJYO6", 6, {{0.3, "で選択"}}},
-            {"BUNJYO6", 7, {{0.1, "で選択"}, {0.3, "で選択"}}},
-            {"BUNJYO6", 8, {{0.1, "で選択"}, {0.3, "で選択"}}},
-            {"BUNJJ61", 1, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 2, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 3, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 4, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 5, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 6, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 7, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
-            {"BUNJJ61", 8, {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
+            {"BUNJYOU6", {1, 2, 4, 5, 6, 7}, {{0.1, "で選択"}, {0.4, "で選択"}}},
+            {"BUNJYOU6", {3, 8}, {{0.4, "で選択"}}},
+            {"BUNJYO6", {1, 3, 6}, {{0.3, "で選択"}}},
+            {"BUNJYO6", {2, 4, 5, 7, 8}, {{0.1, "で選択"}, {0.3, "で選択"}}},
+            {"BUNJJ61", captions(1, 8), {{0.1, "で選択"}, {0.3 + 0.3, "で選択"}}},
             // BUNJJ62: 0.15 s and TIMER0(3) at a question's end.
-            {"BUNJJ62", 1, {{0.15 + 0.3, "分数で答えよう"}}},
+            {"BUNJJ62", {1, 3, 5, 6}, {{0.15 + 0.3, "分数で答えよう"}}},
             {"BUNJJ62", 2, {{0.15 + 0.3, "時間  ＝"}}},
-            {"BUNJJ62", 3, {{0.15 + 0.3, "分数で答えよう"}}},
             {"BUNJJ62", 4, {{0.15 + 0.3, "分  ＝"}}},
-            {"BUNJJ62", 5, {{0.15 + 0.3, "分数で答えよう"}}},
-            {"BUNJJ62", 6, {{0.15 + 0.3, "分数で答えよう"}}},
-            {"BUNJJ62", 7, {{0.15 + 0.3, "倍は"}}},
-            {"BUNJJ62", 8, {{0.15 + 0.3, "倍は"}}},
+            {"BUNJJ62", {7, 8}, {{0.15 + 0.3, "倍は"}}},
         },
     // The chime of a right answer and the buzzer of a wrong one; a click between the two fields of
     // a mixed number or a reduced fraction, before it is judged; the two clicks of the conversion
     // redraw, after the second converted numerator and before its chime.
     .sounds =
         {
-            {"BUNSU6", 1, {"chime"}, {"buzzer"}},
+            {"BUNSU6", {1, 5, 6}, {"chime"}, {"buzzer"}},
             {"BUNSU6", 2, {"chime", "click chime"}, {"buzzer", "click buzzer"}},
-            {"BUNSU6", 3, {"chime", "click chime", "click click chime"}, {"buzzer"}},
-            {"BUNSU6", 4, {"chime", "click chime", "click click chime"}, {"buzzer"}},
-            {"BUNSU6", 5, {"chime"}, {"buzzer"}},
-            {"BUNSU6", 6, {"chime"}, {"buzzer"}},
-            {"BUNSU6", 7, {"chime", "click chime", "click click chime"}, {"buzzer"}},
-            {"BUNSU6", 8, {"chime", "click chime", "click click chime"}, {"buzzer"}},
+            {"BUNSU6", {3, 4, 7, 8}, {"chime", "click chime", "click click chime"}, {"buzzer"}},
             // BUNSU41: the clicks of a cup emptied (1) or a tape cut (2) as a question is drawn, and the
             // two beeps of their explanation after each question; the beep of a sum's bars (7, 8).
-            {"BUNSU41", 1, {"click+", "chime beep beep click+", "chime beep beep"}, {"buzzer"}},
-            {"BUNSU41", 2, {"click+", "chime beep beep click+", "chime beep beep"}, {"buzzer"}},
-            {"BUNSU41", 3, {"chime"}, {"buzzer"}},
-            {"BUNSU41", 4, {"chime"}, {"buzzer"}},
-            {"BUNSU41", 5, {"chime"}, {"buzzer"}},
-            {"BUNSU41", 6, {"chime"}, {"buzzer"}},
-            {"BUNSU41", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"BUNSU41", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU41", {1, 2}, {"click+", "chime beep beep click+", "chime beep beep"}, {"buzzer"}},
+            {"BUNSU41", captions(3, 6), {"chime"}, {"buzzer"}},
+            {"BUNSU41", {7, 8}, {"beep", "chime beep", "chime"}, {"buzzer"}},
             // BUNSU42: a click for each part of the tape (2), each full cup and a beep (3), each tape
             // (4); the beep of a sum's bars (7, 8).
-            {"BUNSU42", 1, {"chime"}, {"buzzer"}},
-            {"BUNSU42", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU42", {1, 5, 6}, {"chime"}, {"buzzer"}},
+            {"BUNSU42", {2, 4}, {"click+", "chime click+", "chime"}, {"buzzer"}},
             {"BUNSU42", 3, {"click+ beep", "chime click+ beep", "chime"}, {"buzzer"}},
-            {"BUNSU42", 4, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"BUNSU42", 5, {"chime"}, {"buzzer"}},
-            {"BUNSU42", 6, {"chime"}, {"buzzer"}},
-            {"BUNSU42", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"BUNSU42", 8, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU42", {7, 8}, {"beep", "chime beep", "chime"}, {"buzzer"}},
             // BUNSU51: a click for each part cut off the tape (1 to 3); the beep of the unit tape (4,
             // 5) and of the tape of captions 6 and 7.
-            {"BUNSU51", 1, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"BUNSU51", 2, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"BUNSU51", 3, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"BUNSU51", 4, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"BUNSU51", 5, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"BUNSU51", 6, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"BUNSU51", 7, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"BUNSU51", captions(1, 3), {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"BUNSU51", captions(4, 7), {"beep", "chime beep", "chime"}, {"buzzer"}},
             {"BUNSU51", 8, {"chime"}, {"buzzer"}},
             // The editor units: the work line shift clicks and beeps as the step after a right
             // answer begins (captions with a mixed-number or whole-number step).
-            {"BUNJYOU6", 1, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 2, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 3, {"chime"}, {"buzzer"}},
-            {"BUNJYOU6", 4, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 5, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 6, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 7, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYOU6", 8, {"chime"}, {"buzzer"}},
-            {"BUNJYO6", 1, {"chime"}, {"buzzer"}},
-            {"BUNJYO6", 2, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYO6", 3, {"chime"}, {"buzzer"}},
-            {"BUNJYO6", 4, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYO6", 5, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYO6", 6, {"chime"}, {"buzzer"}},
-            {"BUNJYO6", 7, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJYO6", 8, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 1, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 2, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 3, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 4, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 5, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 6, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 7, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ61", 8, {"chime", "chime click beep"}, {"buzzer"}},
-            {"BUNJJ62", 1, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 2, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 3, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 4, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 5, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 6, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 7, {"chime"}, {"buzzer"}},
-            {"BUNJJ62", 8, {"chime"}, {"buzzer"}},
+            {"BUNJYOU6", {1, 2, 4, 5, 6, 7}, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJYOU6", {3, 8}, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", {1, 3, 6}, {"chime"}, {"buzzer"}},
+            {"BUNJYO6", {2, 4, 5, 7, 8}, {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ61", captions(1, 8), {"chime", "chime click beep"}, {"buzzer"}},
+            {"BUNJJ62", captions(1, 8), {"chime"}, {"buzzer"}},
         },
     // The message of each step at (18,0); a wrong try draws the kit's "もういちど" and its echo.
     .help =
@@ -375,12 +295,9 @@ const SubjectRows kRows{
             // converted numerators, at their first try); a common denominator's try ticks its
             // division between the tapes in 11, 13 and 7 (after 0, 1, 2 misses), the first converted
             // numerator's try ticks tape 1 again in 9, the second's tape 2 in 3.
-            {"BUNSU6", 1, {}, kBunsu6Echo},
+            {"BUNSU6", {1, 5, 6}, {}, kBunsu6Echo},
             {"BUNSU6", 2, {{At::Screen, "仮分数を帯分数に"}}, kBunsu6Echo},
-            {"BUNSU6", 3, bunsu6Unlike(27), kBunsu6Echo},
-            {"BUNSU6", 4, bunsu6Unlike(27), kBunsu6Echo},
-            {"BUNSU6", 5, {}, kBunsu6Echo},
-            {"BUNSU6", 6, {}, kBunsu6Echo},
+            {"BUNSU6", {3, 4}, bunsu6Unlike(27), kBunsu6Echo},
             {"BUNSU6", 7, bunsu6Unlike(28, true), kBunsu6Echo},
             {"BUNSU6", 8, bunsu6Unlike(28), kBunsu6Echo},
             // BUNSU41: the arrow under the number line moved to the try's place (5, 6).
@@ -440,8 +357,7 @@ const SubjectRows kRows{
              2,
              joined({{{At::Screen, "ｍに"}, {At::Screen, "( ← )"}, picture(At::EveryTry, kAnyColor, {16, 280, 416, 320}).mayBeDrawn()},
                      missOutlines({16, 279, 416, 321}, 0, true)})},
-            {"BUNSU42", 3, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
-            {"BUNSU42", 4, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
+            {"BUNSU42", {3, 4}, joined({{{At::Screen, "何分の 何"}}, mixedTyped(0)})},
             {"BUNSU42",
              5,
              {{At::Screen, "は 何番？"}, {At::Screen, "(2)仮分数"}, drawn(At::FirstTry, "もう一度", {30, 0}, 6),
@@ -467,12 +383,11 @@ const SubjectRows kRows{
             // the closing step the first level's question reaches (a mixed number, or a whole number
             // with "＝" written again at each try); captions 2 and 4 type the improper numerator in
             // 7, then in the colour of the last "もういちど" (6, 2).
-            {"BUNJYOU6", 1, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
+            {"BUNJYOU6", {1, 6}, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
             {"BUNJYOU6", 2, editorEntries({{2, {{5, 9}, {12, 9}, {9, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
             {"BUNJYOU6", 3, editorEntries({{1, {{5, 5}, {5, 7}, {13, 5}, {13, 7}}}, {2, kSingle, 6}}), k7},
             {"BUNJYOU6", 4, editorEntries({{2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), {7, 6, 2}},
             {"BUNJYOU6", 5, editorEntries({{1, {{7, 5}, {15, 5}}}, {2, {{7, 9}, {7, 11}, {15, 9}, {15, 11}}}, {3, kSingle, 6}}), k7},
-            {"BUNJYOU6", 6, editorEntries({{1, {{5, 5}, {12, 5}, {9, 7}}}, {2, kSingle, 6}, {3, kMixed}}), k7},
             {"BUNJYOU6", 7, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}, {3, kMixed}}), k7},
             {"BUNJYOU6", 8, editorEntries({{1, kBunjyou6Chain}, {2, kSingle, 6}}), k7},
             {"BUNJYO6", 1, editorEntries({{1, {{8, 5}, {5, 7}, {12, 7}}}, {2, kSingle, 6}}), k7},
@@ -495,43 +410,33 @@ const SubjectRows kRows{
             {"BUNJJ62", 2, joined({{{At::Screen, "時間  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
             {"BUNJJ62", 3, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "秒 ="}}, bunjj62Fraction(17, 40)}), kBunjj62Colors},
             {"BUNJJ62", 4, joined({{{At::Screen, "分  ＝"}}, bunjj62Outlines(40)}), kBunjj62Colors},
-            {"BUNJJ62", 5, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
-            {"BUNJJ62", 6, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
-            {"BUNJJ62", 7, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
-            {"BUNJJ62", 8, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
+            {"BUNJJ62", {5, 6}, joined({{{At::Screen, "分数で答えよう"}, {At::Screen, "倍"}}, bunjj62Fraction(24, 39)}), kBunjj62Colors},
+            {"BUNJJ62", {7, 8}, joined({{{At::Screen, "倍は"}, kAmount}, bunjj62Outlines(38)}), kBunjj62Colors},
         },
     // BUNSU6's denominators: (c MOD 6) + 3, (c MOD 4) + 5, (c MOD 5) + 4, (c MOD 7) + 3; the second
     // of captions 3 and 4 follows from a table, that of captions 7 and 8 is drawn from 3 to 8 and
     // 4 to 8, either fraction standing first.
     .ranges =
         {
-            {"BUNSU6", 1, {{"the denominator", 3, 8}}},
+            {"BUNSU6", {1, 3}, {{"the denominator", 3, 8}}},
             {"BUNSU6", 2, {{"the denominator", 5, 8}}},
-            {"BUNSU6", 3, {{"the denominator", 3, 8}}},
             {"BUNSU6", 4, {{"the first denominator", 3, 8}}},
-            {"BUNSU6", 5, {{"the denominator", 4, 8}}},
-            {"BUNSU6", 6, {{"the denominator", 4, 8}}},
+            {"BUNSU6", {5, 6}, {{"the denominator", 4, 8}}},
             {"BUNSU6", 7, {{"a denominator", 3, 8}}},
             {"BUNSU6", 8, {{"a denominator", 3, 9}}},
             // BUNSU41: k = INT(rnd x 7) + 2 (1), b = (ORDER_C(q) MOD 8) + 2 (2); b = (ORDER_A(q) MOD 8) + 2
             // (3, 4); 2, 5 or 10 by ORDER_A(q) (5, 6); (ORDER_A(q) MOD 7) + 3 (7, 8).
             {"BUNSU41", 1, {{"the parts", 2, 8}}},
             {"BUNSU41", 2, {{"the parts", 2, 9}}},
-            {"BUNSU41", 3, {{"the denominator", 2, 9}}},
-            {"BUNSU41", 4, {{"the denominator", 2, 9}}},
-            {"BUNSU41", 5, {{"the denominator", 2, 10}}},
-            {"BUNSU41", 6, {{"the denominator", 2, 10}}},
-            {"BUNSU41", 7, {{"the denominator", 3, 9}}},
-            {"BUNSU41", 8, {{"the denominator", 3, 9}}},
+            {"BUNSU41", {3, 4}, {{"the denominator", 2, 9}}},
+            {"BUNSU41", {5, 6}, {{"the denominator", 2, 10}}},
+            {"BUNSU41", {7, 8}, {{"the denominator", 3, 9}}},
             // BUNSU42: (ORDER_A(q) MOD 8) + 2 (1, 2); (ORDER_A(q + 1) MOD 6) + 2 and a whole part
             // ORDER_B(q) MOD 7 (3, 4); d = (ORDER_B(q) MOD 8) + 2 (5); 2, 5 or 10 (6); b = (ORDER_A(q)
             // MOD 6) + 4 and whole parts ORDER_A(q + 1) MOD 3, ORDER_C(q + 1) MOD 3 (7); b of 3 to 9
             // (levels 1, 2) or 4 to 9 (3, 4) and a first whole part of up to 5 (8).
-            {"BUNSU42", 1, {{"the denominator", 2, 9}}},
-            {"BUNSU42", 2, {{"the denominator", 2, 9}}},
-            {"BUNSU42", 3, {{"the denominator", 2, 7}, {"the whole part", 0, 6}}},
-            {"BUNSU42", 4, {{"the denominator", 2, 7}, {"the whole part", 0, 6}}},
-            {"BUNSU42", 5, {{"the denominator", 2, 9}}},
+            {"BUNSU42", {1, 2, 5}, {{"the denominator", 2, 9}}},
+            {"BUNSU42", {3, 4}, {{"the denominator", 2, 7}, {"the whole part", 0, 6}}},
             {"BUNSU42", 6, {{"the denominator", 2, 10}}},
             {"BUNSU42", 7, {{"the denominator", 4, 9}, {"the first whole part", 0, 2}, {"the second whole part", 0, 2}}},
             {"BUNSU42",
@@ -542,9 +447,7 @@ const SubjectRows kRows{
             // + 1 hundredths (5); a fraction of (ORDER_B(q + 1) MOD 6) + 2 taken 2, 6, 10 or 30 times
             // (6), of (ORDER_B(q + 1) MOD 7) + 2 taken (ORDER_C(q + 1) MOD 4) + 2 times (7); b =
             // (ORDER_C(q + 1) MOD 7) + 2 and d = ((b + a) MOD 7) + 2, raised by 1 where it equals b (8).
-            {"BUNSU51", 1, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
-            {"BUNSU51", 2, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
-            {"BUNSU51", 3, {{"the metres", 1, 3}, {"the parts", 3, 9}}},
+            {"BUNSU51", captions(1, 3), {{"the metres", 1, 3}, {"the parts", 3, 9}}},
             {"BUNSU51", 4, {{"the denominator", 2, 8}}},
             {"BUNSU51",
              5,
@@ -557,19 +460,17 @@ const SubjectRows kRows{
             {"BUNSU51", 8, {{"the denominator", 2, 8}, {"the second denominator", 2, 9}}},
             // BUNJYOU6: D = Ca MOD 6 + 3, W = Cc MOD 4 + 2, M = 1 or 2 (1, 2, 4, 6); D1, D2 of 3 to 8 (3,
             // 4, 7), of 3 to 5 (5), of 3 to 7 and D3 = D1 MOD J + 2 (8).
-            {"BUNJYOU6", 1, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
+            {"BUNJYOU6", {1, 6}, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
             {"BUNJYOU6", 2, {{"the denominator", 3, 8}, {"the whole part", 1, 2}, {"the whole number", 2, 5}}},
-            {"BUNJYOU6", 3, {{"the denominator", 3, 8}}},
+            {"BUNJYOU6", {3, 7}, {{"the denominator", 3, 8}}},
             {"BUNJYOU6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
             {"BUNJYOU6", 5, {{"the denominator", 3, 5}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
-            {"BUNJYOU6", 6, {{"the denominator", 3, 8}, {"the whole number", 2, 5}}},
-            {"BUNJYOU6", 7, {{"the denominator", 3, 8}}},
             {"BUNJYOU6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
             // BUNJYO6: as BUNJYOU6, the divisor of caption 1 1 to 4 and of caption 2 2 to 5, the
             // divisor fraction of caption 6 of 3 to 6 under a dividend of 1 to 6.
             {"BUNJYO6", 1, {{"the denominator", 3, 8}, {"the divisor", 1, 4}}},
             {"BUNJYO6", 2, {{"the denominator", 3, 8}, {"the whole part", 1, 2}, {"the divisor", 2, 5}}},
-            {"BUNJYO6", 3, {{"the denominator", 3, 8}}},
+            {"BUNJYO6", {3, 7}, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 4, {{"the denominator", 3, 8}, {"the whole part", 1, 2}}},
             {"BUNJYO6", 5, {{"the denominator", 3, 8}, {"the first whole part", 1, 2}, {"the second whole part", 1, 2}}},
             {"BUNJYO6",
@@ -577,7 +478,6 @@ const SubjectRows kRows{
              {{"the denominator", 3, 6},
               {"the dividend", 1, 6, 1, "6 only where B(q + 1) and C(q + 1) are both 5", {},
                [] { return units::bunjyo6::pickQuestion(6, 1, {}, ordersWith({{2, 5}}), ordersWith({{2, 5}}), 0, drawsOf({0})).e[1]; }}}},
-            {"BUNJYO6", 7, {{"the denominator", 3, 8}}},
             {"BUNJYO6", 8, {{"the denominator", 3, 7}, {"the third denominator", 2, 6}}},
             // BUNJJ61: D1, D2 = ... MOD 6 + 3, D2 raised to 9 where the two fractions of caption 2 are
             // equal (1, 2); a1 = Y X, a2 = Y W, a3 = W Z of X, Z 3..8, Y 3..7, W 2..8 (3, 4); D1, D2 of 3
@@ -590,8 +490,7 @@ const SubjectRows kRows{
                [] { return bunjj61At(2, {5, 1, 1}, {1, 1}, {1, 1}, 3).a[4]; }}}},
             {"BUNJJ61", 3, bunjj61Chain(3)},
             {"BUNJJ61", 4, bunjj61Chain(4)},
-            {"BUNJJ61", 5, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
-            {"BUNJJ61", 6, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
+            {"BUNJJ61", {5, 6}, {{"the denominator", 3, 8}, {"the third's multiple of the first denominator", 1, 3}}},
             {"BUNJJ61", 7, {{"a decimal's tenths", 1, 8}}},
             {"BUNJJ61",
              8,
@@ -604,16 +503,13 @@ const SubjectRows kRows{
              1,
              {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
                [] { return units::bunjj62::pickQuestion(1, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
-            {"BUNJJ62", 2, {{"the denominator", 2, 6}}},
+            {"BUNJJ62", {2, 4}, {{"the denominator", 2, 6}}},
             {"BUNJJ62",
              3,
              {{"the minutes or seconds", 3, 59, 1, "59 one value in 57", {},
                [] { return units::bunjj62::pickQuestion(3, 1, ordersWith({{2, 6}}), ordersWith({{2, 8}}), ordersWith({{2, 8}})).v; }}}},
-            {"BUNJJ62", 4, {{"the denominator", 2, 6}}},
-            {"BUNJJ62", 5, {{"the amount compared with", 2, 10}}},
-            {"BUNJJ62", 6, {{"the amount compared with", 2, 10}}},
-            {"BUNJJ62", 7, {{"the sixties", 1, 9}, {"the denominator", 2, 6}}},
-            {"BUNJJ62", 8, {{"the sixties", 1, 9}, {"the denominator", 2, 6}}},
+            {"BUNJJ62", {5, 6}, {{"the amount compared with", 2, 10}}},
+            {"BUNJJ62", {7, 8}, {{"the sixties", 1, 9}, {"the denominator", 2, 6}}},
         },
 };
 const ListRows kListed(kRows);

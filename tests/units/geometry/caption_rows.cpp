@@ -123,63 +123,33 @@ const SubjectRows kRows{
             // wait TIMER0(5) after the table's counts.
             {"GRAPH3", 1, {{0.1, ""}, {0.6, "は 何台 ?"}}},
             {"GRAPH3", 2, {{3.1, "しゅるいべつ台数"}}},
-            {"GRAPH3", 3, {{0.5, "台"}, {0.8, "のｸﾞﾗﾌは ?"}}},
-            {"GRAPH3", 4, {{0.5, "台"}, {0.8, "のｸﾞﾗﾌは ?"}}},
-            {"GRAPH3", 5, {{0.5, "番目に多いのは"}, {1.1, "番目に多いのは"}}},
-            {"GRAPH3", 6, {{0.5, "番目に多いのは"}, {1.1, "番目に多いのは"}}},
-            {"GRAPH3", 7, {{0.1, "運動のすきな人"}}},
-            {"GRAPH3", 8, {{0.1, "運動のすきな人"}}},
+            {"GRAPH3", {3, 4}, {{0.5, "台"}, {0.8, "のｸﾞﾗﾌは ?"}}},
+            {"GRAPH3", {5, 6}, {{0.5, "番目に多いのは"}, {1.1, "番目に多いのは"}}},
+            {"GRAPH3", {7, 8}, {{0.1, "運動のすきな人"}}},
             // MENSEKI4: a right answer waits 5 hundredths, the last of a question 10 more and the
             // question's end TIMER0(3) (captions 1 to 6) or TIMER0(1) (7, 8), nothing drawn between.
             {"MENSEKI4", 1, {{0.45, "正方形の面積は？"}}},
             {"MENSEKI4", 2, {{0.45, "長方形の面積は？"}}},
             {"MENSEKI4", 3, {{0.45, "三角形の面積は？"}}},
             {"MENSEKI4", 4, {{0.45, "の四角形,"}}},
-            {"MENSEKI4", 5, {{0.05, "の正方形の一辺の長さは何"}, {0.45, ""}}},
-            {"MENSEKI4", 6, {{0.05, "の正方形の一辺の長さは何"}, {0.45, ""}}},
+            {"MENSEKI4", {5, 6}, {{0.05, "の正方形の一辺の長さは何"}, {0.45, ""}}},
             {"MENSEKI4", 7, {{0.05, "の正方形の一辺の長さは何"}, {0.05, "は 何 a"}, {0.25, ""}}},
             {"MENSEKI4", 8, {{0.05, "の正方形の一辺の長さは何"}, {0.05, "は 何 ha"}, {0.05, "は 何 a"}, {0.25, ""}}},
             // KAKU4: a question ends with a wait of one second that no key ends.
-            {"KAKU4", 1, {{1.0, ""}}},
-            {"KAKU4", 2, {{1.0, ""}}},
-            {"KAKU4", 3, {{1.0, ""}}},
-            {"KAKU4", 4, {{1.0, ""}}},
-            {"KAKU4", 5, {{1.0, ""}}},
-            {"KAKU4", 6, {{1.0, ""}}},
-            {"KAKU4", 7, {{1.0, ""}}},
-            {"KAKU4", 8, {{1.0, ""}}},
+            {"KAKU4", captions(1, 8), {{1.0, ""}}},
         },
     .sounds =
         {
             // GRAPH3: OK0's chime and NG0's buzzer alone.
-            {"GRAPH3", 1, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 2, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 3, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 4, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 5, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 6, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 7, {"chime"}, {"buzzer"}},
-            {"GRAPH3", 8, {"chime"}, {"buzzer"}},
+            {"GRAPH3", captions(1, 8), {"chime"}, {"buzzer"}},
             // MENSEKI4: OK0's chime and the buzzer of the unit's own marking.
-            {"MENSEKI4", 1, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 2, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 3, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 4, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 5, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 6, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 7, {"chime"}, {"buzzer"}},
-            {"MENSEKI4", 8, {"chime"}, {"buzzer"}},
+            {"MENSEKI4", captions(1, 8), {"chime"}, {"buzzer"}},
             // KAKU4: OK0's chime and the buzzer of the unit's own marking; the system's beep as a
             // reading's angle is drawn (1, 2) and the click after the right-angle marks (5), each
             // before the question's first try.
-            {"KAKU4", 1, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"KAKU4", 2, {"beep", "chime beep", "chime"}, {"buzzer"}},
-            {"KAKU4", 3, {"chime"}, {"buzzer"}},
-            {"KAKU4", 4, {"chime"}, {"buzzer"}},
+            {"KAKU4", {1, 2}, {"beep", "chime beep", "chime"}, {"buzzer"}},
+            {"KAKU4", {3, 4, 6, 7, 8}, {"chime"}, {"buzzer"}},
             {"KAKU4", 5, {"click", "chime click", "chime"}, {"buzzer"}},
-            {"KAKU4", 6, {"chime"}, {"buzzer"}},
-            {"KAKU4", 7, {"chime"}, {"buzzer"}},
-            {"KAKU4", 8, {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -192,12 +162,9 @@ const SubjectRows kRows{
             // in 3 (5, 6); a class's pupils typed into its row of the 人数 column with " 人 " (7, 8).
             {"GRAPH3", 1, countedRows({{At::Screen, "は 何台 ?"}, {At::Screen, "しゅるい"}, {At::Screen, "台数"}})},
             {"GRAPH3", 2, countedRows({{At::Screen, "は 何台 ?"}, {At::Screen, "(台)"}, {At::Screen, "しゅるいべつ台数"}})},
-            {"GRAPH3", 3, raisedBars({{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}})},
-            {"GRAPH3", 4, raisedBars({{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}})},
-            {"GRAPH3", 5, pickedKinds({{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}})},
-            {"GRAPH3", 6, pickedKinds({{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}})},
-            {"GRAPH3", 7, readClasses({{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}})},
-            {"GRAPH3", 8, readClasses({{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}})},
+            {"GRAPH3", {3, 4}, raisedBars({{At::Screen, "のｸﾞﾗﾌは ?"}, {At::Screen, "(↑↓キーで)"}, {At::Screen, "しゅるいべつ台数"}})},
+            {"GRAPH3", {5, 6}, pickedKinds({{At::Screen, "番目に多いのは"}, {At::Screen, "(↑↓キーで)"}})},
+            {"GRAPH3", {7, 8}, readClasses({{At::Screen, "組は 何人 ?"}, {At::Screen, "運動のすきな人"}})},
             // MENSEKI4: the question; a try echoed at its field with the field's unit text, in the
             // colour of its try, and the answer given up shown there with it in 2, as "答は", the value
             // and the unit in the message area. Caption 4 draws the typed side's outline dotted in 11,
@@ -225,10 +192,8 @@ const SubjectRows kRows{
             // to 8 draw a wrong try's arc in 7, in 5 at the second miss (radius 40 or 44 + 4 x
             // MISS_COUNT, or 24 + in a layout of two set squares), with the protractor's ticks in 14
             // at the second miss (6, 7); the answer typed behind its "°", and given up there.
-            {"KAKU4", 1, {{At::Screen, "角度は"}, kTypedSectors[0], kTypedSectors[1], kTypedSectors[2]}},
-            {"KAKU4", 2, {{At::Screen, "角度は"}, kTypedSectors[0], kTypedSectors[1], kTypedSectors[2]}},
-            {"KAKU4", 3, turnedRays({{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}})},
-            {"KAKU4", 4, turnedRays({{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}})},
+            {"KAKU4", {1, 2}, {{At::Screen, "角度は"}, kTypedSectors[0], kTypedSectors[1], kTypedSectors[2]}},
+            {"KAKU4", {3, 4}, turnedRays({{At::Screen, "角度を"}, {At::Screen, "°に"}, {At::Screen, "合わせて"}})},
             {"KAKU4",
              5,
              {{At::Screen, "直角は何度？"}, picture(At::FirstTry, 11, kProtractor), picture(At::SecondTry, 7, kProtractor),
@@ -253,10 +218,8 @@ const SubjectRows kRows{
             {"GRAPH3", 2, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(2), {}}}},
             {"GRAPH3", 3, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(3), {}}}},
             {"GRAPH3", 4, {{"the others", 0, 8, 1, "none of eighteen draws an other: (3/5)^18", noOthers(4), {}}}},
-            {"GRAPH3", 5, {{"third", 1, 3}, {"second's lead", 1, 3}, {"first's lead", 1, 3}, {"the others", 1, 9}}},
-            {"GRAPH3", 6, {{"third", 1, 3}, {"second's lead", 1, 3}, {"first's lead", 1, 3}, {"the others", 1, 9}}},
-            {"GRAPH3", 7, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin", {}, allInOneClass}}},
-            {"GRAPH3", 8, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin", {}, allInOneClass}}},
+            {"GRAPH3", {5, 6}, {{"third", 1, 3}, {"second's lead", 1, 3}, {"first's lead", 1, 3}, {"the others", 1, 9}}},
+            {"GRAPH3", {7, 8}, {{"the pupils of a class", 0, 18, 1, "eighteen draws of five in one bin", {}, allInOneClass}}},
             // MENSEKI4: the side (ORDER_A(q) MOD 7) + 1; the rectangle's height (ORDER_A(q) MOD 6) + 1
             // and width (ORDER_C(q) MOD 10) + 1, raised by 1 where it equals the height; the
             // triangle's height (ORDER_A(q) MOD 7) + 1 and base ((ORDER_C(q) MOD 5) + 1) x 2; caption
@@ -266,20 +229,15 @@ const SubjectRows kRows{
             {"MENSEKI4", 2, {{"height", 1, 6}, {"width", 2, 10}}},
             {"MENSEKI4", 3, {{"height", 1, 7}, {"base", 2, 10, 2}}},
             {"MENSEKI4", 4, {{"height", 1, 7}, {"width", 2, 10}}},
-            {"MENSEKI4", 5, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
-            {"MENSEKI4", 6, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
-            {"MENSEKI4", 7, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
-            {"MENSEKI4", 8, {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
+            {"MENSEKI4", captions(5, 8), {{"N", 1, 81, 1, "1 and 81 want element q of both orders at 1 or at 9", kLeastN, kMostN}}},
             // KAKU4: k = INT(RND x m) + b of the table's row for the exercise (the angle 5k): rows 1
             // and 2 at levels 1, 3 and 2, 4 of captions 1 and 3, rows 3 and 4 of captions 2 and 4;
             // the right angles ORDER_A(q) over a shuffle of 1..4 or 1..8 (the questions past it
             // take RND0's 1..9); the two lines' k, INT(RND x 14) + 2 or INT(RND x 7) + 1; caption 8's
             // set square, element q of a shuffle of its nine (level 1), and its arrangement,
             // INT(RND x 22) + 1 (levels 2 to 4).
-            {"KAKU4", 1, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
-            {"KAKU4", 2, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
-            {"KAKU4", 3, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
-            {"KAKU4", 4, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
+            {"KAKU4", {1, 3}, {{"row 1 fives", 1, 17}, {"row 2 fives", 12, 35}}},
+            {"KAKU4", {2, 4}, {{"row 3 fives", 24, 53}, {"row 4 fives", 32, 71}}},
             {"KAKU4", 5,
              {{"four right angles", 1, 4},
               {"eight right angles", 1, 8},
@@ -293,8 +251,7 @@ const SubjectRows kRows{
                  return static_cast<long long>(order[5]);
                },
                {}}}},
-            {"KAKU4", 6, {{"k", 1, 15}}},
-            {"KAKU4", 7, {{"k", 1, 15}}},
+            {"KAKU4", {6, 7}, {{"k", 1, 15}}},
             {"KAKU4", 8, {{"the set square", 1, 9}, {"the arrangement", 1, 22}}},
         },
 };

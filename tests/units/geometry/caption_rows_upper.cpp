@@ -92,80 +92,28 @@ const SubjectRows kRows{
     .waits =
         {
             // MENSEKI5: TIMER0(2) after every question, its figure still standing.
-            {"MENSEKI5", 1, {{0.2, "面積は"}}},
-            {"MENSEKI5", 2, {{0.2, "面積は"}}},
-            {"MENSEKI5", 3, {{0.2, "面積は"}}},
-            {"MENSEKI5", 4, {{0.2, "面積は"}}},
-            {"MENSEKI5", 5, {{0.2, "面積は"}}},
-            {"MENSEKI5", 6, {{0.2, "面積は"}}},
-            {"MENSEKI5", 7, {{0.2, "面積は"}}},
-            {"MENSEKI5", 8, {{0.2, "面積は"}}},
+            {"MENSEKI5", captions(1, 8), {{0.2, "面積は"}}},
             // TAISEKI5: TIMER0(7) at every question's end (a two-stage question's first right answer
             // goes on at once to its second stage).
             {"TAISEKI5", 1, {{0.7, "立方体の体積は"}}},
             {"TAISEKI5", 2, {{0.7, "直方体の体積は"}}},
-            {"TAISEKI5", 3, {{0.7, "直方体の体積 ="}}},
-            {"TAISEKI5", 4, {{0.7, "直方体の体積 ="}}},
-            {"TAISEKI5", 5, {{0.7, "直方体の体積 ="}}},
-            {"TAISEKI5", 6, {{0.7, "の直方体"}}},
-            {"TAISEKI5", 7, {{0.7, "の直方体"}}},
-            {"TAISEKI5", 8, {{0.7, "の直方体"}}},
+            {"TAISEKI5", captions(3, 5), {{0.7, "直方体の体積 ="}}},
+            {"TAISEKI5", captions(6, 8), {{0.7, "の直方体"}}},
             // EN5: TIMER0(5) at every question's end; caption 8's three steps follow one another at once.
-            {"EN5", 1, {{0.5, "◎"}}},
-            {"EN5", 2, {{0.5, "◎"}}},
-            {"EN5", 3, {{0.5, "◎"}}},
-            {"EN5", 4, {{0.5, "◎"}}},
-            {"EN5", 5, {{0.5, "◎"}}},
-            {"EN5", 6, {{0.5, "◎"}}},
-            {"EN5", 7, {{0.5, "◎"}}},
-            {"EN5", 8, {{0.5, "◎"}}},
+            {"EN5", captions(1, 8), {{0.5, "◎"}}},
             // RITTAI6: TIMER0(1) at every question's end, its last prompt standing.
-            {"RITTAI6", 1, {{0.1, "表面積は"}}},
-            {"RITTAI6", 2, {{0.1, "表面積は"}}},
-            {"RITTAI6", 3, {{0.1, "表面積は"}}},
-            {"RITTAI6", 4, {{0.1, "表面積は"}}},
-            {"RITTAI6", 5, {{0.1, "体積は"}}},
-            {"RITTAI6", 6, {{0.1, "体積は"}}},
-            {"RITTAI6", 7, {{0.1, "体積は"}}},
-            {"RITTAI6", 8, {{0.1, "体積は"}}},
+            {"RITTAI6", captions(1, 4), {{0.1, "表面積は"}}},
+            {"RITTAI6", captions(5, 8), {{0.1, "体積は"}}},
         },
     .sounds =
         {
             // MENSEKI5: the chime at a right area, its own buzzer at a wrong one.
-            {"MENSEKI5", 1, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 2, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 3, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 4, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 5, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 6, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 7, {"chime"}, {"buzzer"}},
-            {"MENSEKI5", 8, {"chime"}, {"buzzer"}},
+            {"MENSEKI5", captions(1, 8), {"chime"}, {"buzzer"}},
             // TAISEKI5 and RITTAI6 mark a wrong answer with the buzzer (their own routine, NG0), EN5
             // with NG0's; every right answer and every right stage or step chimes.
-            {"TAISEKI5", 1, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 2, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 3, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 4, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 5, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 6, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 7, {"chime"}, {"buzzer"}},
-            {"TAISEKI5", 8, {"chime"}, {"buzzer"}},
-            {"EN5", 1, {"chime"}, {"buzzer"}},
-            {"EN5", 2, {"chime"}, {"buzzer"}},
-            {"EN5", 3, {"chime"}, {"buzzer"}},
-            {"EN5", 4, {"chime"}, {"buzzer"}},
-            {"EN5", 5, {"chime"}, {"buzzer"}},
-            {"EN5", 6, {"chime"}, {"buzzer"}},
-            {"EN5", 7, {"chime"}, {"buzzer"}},
-            {"EN5", 8, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 1, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 2, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 3, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 4, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 5, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 6, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 7, {"chime"}, {"buzzer"}},
-            {"RITTAI6", 8, {"chime"}, {"buzzer"}},
+            {"TAISEKI5", captions(1, 8), {"chime"}, {"buzzer"}},
+            {"EN5", captions(1, 8), {"chime"}, {"buzzer"}},
+            {"RITTAI6", captions(1, 8), {"chime"}, {"buzzer"}},
         },
     .help =
         {
@@ -173,14 +121,7 @@ const SubjectRows kRows{
             // of the try, the calculator at (22,2); the figure's guide path in 15 after its first
             // answer (lists 1 and 2 set its first vertex alone); given up, the display shows the area
             // in 2 with its unit.
-            {"MENSEKI5", 1, kFigureAreaHelp},
-            {"MENSEKI5", 2, kFigureAreaHelp},
-            {"MENSEKI5", 3, kFigureAreaHelp},
-            {"MENSEKI5", 4, kFigureAreaHelp},
-            {"MENSEKI5", 5, kFigureAreaHelp},
-            {"MENSEKI5", 6, kFigureAreaHelp},
-            {"MENSEKI5", 7, kFigureAreaHelp},
-            {"MENSEKI5", 8, kFigureAreaHelp},
+            {"MENSEKI5", captions(1, 8), kFigureAreaHelp},
             // TAISEKI5: the calculator at its value cell at every try; the typed value printed as a
             // number into the question line in 7 on 0 (1, 2: with "c" and the cube mark; 3 to 5: the
             // first stage at (16,1), the second over the blank of the line, 6 on 0 in 3 and 5), the
@@ -230,45 +171,30 @@ const SubjectRows kRows{
             // 7 by the try. A give-up shows no answer: a volume's cells beside the prompt get the
             // question's "cm" (6) and superscript (13) back.
             {"RITTAI6", 1, surfaceAnswers({27, 10}, {{30, 1}, {30, 3}, {30, 5}}, kAsNumber)},
-            {"RITTAI6", 2, surfaceAnswers({24, 10}, {{30, 4}, {29, 6}, {29, 8}}, kInHundredths)},
+            {"RITTAI6", {2, 4}, surfaceAnswers({24, 10}, {{30, 4}, {29, 6}, {29, 8}}, kInHundredths)},
             {"RITTAI6", 3, surfaceAnswers({27, 10}, {{31, 1}, {30, 3}, {30, 5}}, kAsNumber)},
-            {"RITTAI6", 4, surfaceAnswers({24, 10}, {{30, 4}, {29, 6}, {29, 8}}, kInHundredths)},
-            {"RITTAI6", 5, volumeAnswer({27, 4}, {30, 1}, " *-?[0-9.]+ *cm *", true)},
-            {"RITTAI6", 6, volumeAnswer({27, 4}, {30, 1}, " *-?[0-9.]+ *cm *", true)},
-            {"RITTAI6", 7, volumeAnswer({24, 7}, {28, 3}, " *-?[0-9]+\\.[0-9]{2}cm *", false)},
-            {"RITTAI6", 8, volumeAnswer({24, 7}, {28, 3}, " *-?[0-9]+\\.[0-9]{2}cm *", false)},
+            {"RITTAI6", {5, 6}, volumeAnswer({27, 4}, {30, 1}, " *-?[0-9.]+ *cm *", true)},
+            {"RITTAI6", {7, 8}, volumeAnswer({24, 7}, {28, 3}, " *-?[0-9]+\\.[0-9]{2}cm *", false)},
         },
     .ranges =
         {
             // MENSEKI5: the figure's position drawn from ORDER_A, 1 to 9 (position 10 never); level 1
             // of captions 1 to 4 takes the figures in order.
-            {"MENSEKI5", 1, {{"position", 1, 9}}},
-            {"MENSEKI5", 2, {{"position", 1, 9}}},
-            {"MENSEKI5", 3, {{"position", 1, 9}}},
-            {"MENSEKI5", 4, {{"position", 1, 9}}},
-            {"MENSEKI5", 5, {{"position", 1, 9}}},
-            {"MENSEKI5", 6, {{"position", 1, 9}}},
-            {"MENSEKI5", 7, {{"position", 1, 9}}},
-            {"MENSEKI5", 8, {{"position", 1, 9}}},
+            {"MENSEKI5", captions(1, 8), {{"position", 1, 9}}},
             // TAISEKI5: the edge ORDER_B(q) and the sides ORDER_A, ORDER_B, ORDER_C at q or q + 1,
             // 1 to 9 each (caption 4's width always 10; caption 8's width typed); the hidden height
             // of captions 6 to 8 is never shown.
             {"TAISEKI5", 1, {{"edge", 1, 9}}},
-            {"TAISEKI5", 2, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
-            {"TAISEKI5", 3, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
+            {"TAISEKI5", {2, 3, 5}, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
             {"TAISEKI5", 4, {{"depth", 1, 9}, {"height", 1, 9}}},
-            {"TAISEKI5", 5, {{"depth", 1, 9}, {"width", 1, 9}, {"height", 1, 9}}},
-            {"TAISEKI5", 6, {{"depth", 1, 9}, {"width", 1, 9}}},
-            {"TAISEKI5", 7, {{"depth", 1, 9}, {"width", 1, 9}}},
+            {"TAISEKI5", {6, 7}, {{"depth", 1, 9}, {"width", 1, 9}}},
             {"TAISEKI5", 8, {{"depth", 1, 9}}},
             // EN5: d = (ORDER_A MOD 8) + 2, r = (ORDER_A MOD 6) + 1, the parts (ORDER_A MOD 8) + 2 with 7
             // made 5, the sides (ORDER_A MOD 7) + 4 with 7 made 5; the sectors' radius (ORDER_C MOD 5) + 2
             // at levels 3 and 4 and their angle (INT(R x 36) + 1) x 10, R of caption 7 the first draw of
             // the generator restarted from -1000 ORDER_A(q): nine angles, from 20 to 320.
-            {"EN5", 1, {{"diameter", 2, 9}}},
-            {"EN5", 2, {{"diameter", 2, 9}}},
-            {"EN5", 3, {{"radius", 1, 6}}},
-            {"EN5", 4, {{"radius", 1, 6}}},
+            {"EN5", {1, 2}, {{"diameter", 2, 9}}},
+            {"EN5", {3, 4}, {{"radius", 1, 6}}},
             {"EN5", 5, {{"parts", 2, 9}}},
             {"EN5", 6, {{"radius", 2, 6}, {"tens of the angle", 1, 36}}},
             {"EN5", 7, {{"radius", 2, 6}, {"tens of the angle", 2, 32}}},
@@ -277,11 +203,10 @@ const SubjectRows kRows{
             // (ORDER_B MOD 8) + 2 (5 made 5 + L) and height ((ORDER_A + ORDER_C) MOD 14) + 2, the cones'
             // length twice the radius times (ORDER_C MOD 2) + 1; the prisms' right triangle the table's
             // row ORDER_B(q) (the radius of captions 6 and 8, a leg of that row, does not tell it).
-            {"RITTAI6", 1, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
+            {"RITTAI6", {1, 5}, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
             {"RITTAI6", 2, {{"radius", 2, 9}, {"height", 2, 15}}},
             {"RITTAI6", 3, {{"side", 3, 9}, {"height of a side face", 7, 13}}},
             {"RITTAI6", 4, {{"radius", 3, 9}, {"times twice the radius", 1, 2}}},
-            {"RITTAI6", 5, {{"front side", 3, 9}, {"depth side", 3, 9}, {"height", 7, 13}, {"table row", 1, 9}}},
             {"RITTAI6", 6, {{"half diagonal", 3, 9}, {"height", 7, 13}}},
             {"RITTAI6", 7, {{"side", 3, 9}, {"height", 7, 13}}},
             {"RITTAI6", 8, {{"times twice the radius", 1, 2}}},

@@ -1,4 +1,6 @@
 // The rows of the kanji, prefecture and history units' captions (support/caption_rows.h).
+#include <utility>
+
 #include "support/caption_rows.h"
 
 namespace sora::test::rows {
@@ -35,8 +37,8 @@ Kind kindOf(const KanjiUnit& u, int caption) {
 // arrow at (12,5). The give-up writes "答 " and the right answer in colour 2 in the message area (a
 // number with its sign's blank; a reading from (30,0) or further left where it is too long to end
 // within the row), and the field shows the right answer in that colour.
-HelpRow kanjiHelp(const char* code, int caption, Kind kind, const char* screen) {
-  HelpRow row{code, caption, {{At::Screen, screen}, drawn(At::FirstTry, "もう一度", {30, 0}, 6)}};
+HelpRow kanjiHelp(const char* code, Captions named, Kind kind, const char* screen) {
+  HelpRow row{code, std::move(named), {{At::Screen, screen}, drawn(At::FirstTry, "もう一度", {30, 0}, 6)}};
   switch (kind) {
     case Kind::Choice:
       row.help.push_back(drawn(At::EveryTry, "{typed} 番", {26, 1}, kTryColor));
@@ -63,12 +65,17 @@ HelpRow kanjiHelp(const char* code, int caption, Kind kind, const char* screen) 
 // in the message area (the try that uses up the tries shows "答 " and the answer as the question is
 // given up, the held lines' matter).
 void addKanji(SubjectRows& rows, const KanjiUnit& u) {
+  rows.sounds.push_back({u.code, captions(1, 8), {"chime"}, {"buzzer"}});
+  // The captions of one kind wait and help alike.
+  const std::pair<Kind, Captions> kinds[] = {
+      {Kind::Choice, captions(1, u.choices)}, {Kind::Strokes, u.choices + 1}, {Kind::Reading, captions(u.choices + 2, 8)}};
+  for (const auto& [kind, named] : kinds) {
+    const char* screen = kind == Kind::Choice ? " 正しいのは 何番 ？" : kind == Kind::Strokes ? "  画数は" : "→";
+    rows.waits.push_back({u.code, named, {{0.5, screen}}});
+    rows.help.push_back(kanjiHelp(u.code, named, kind, screen));
+  }
   for (int caption = 1; caption <= 8; ++caption) {
     const Kind kind = kindOf(u, caption);
-    const char* screen = kind == Kind::Choice ? " 正しいのは 何番 ？" : kind == Kind::Strokes ? "  画数は" : "→";
-    rows.waits.push_back({u.code, caption, {{0.5, screen}}});
-    rows.sounds.push_back({u.code, caption, {"chime"}, {"buzzer"}});
-    rows.help.push_back(kanjiHelp(u.code, caption, kind, screen));
     RangesRow ranges{u.code, caption, {{"the record asked", 1, u.mostRecords[size_t(caption - 1)]}}};
     // The arrangement of the three choices, INT(r × 3) + 1 drawn again while it is the last one's.
     if (kind == Kind::Choice) ranges.spans.push_back({"the right number", 1, 3});
@@ -87,9 +94,9 @@ void addKen5(SubjectRows& rows) {
   const std::vector<std::vector<const char*>> screens = {
       {" 1:"}, {" 1:"}, {"は何地方"}, {"の県名は"}, {"都市名は"}, {"県庁所在地は"}, {"は何地方", "都市は"}, {"の県名は", "県庁所在地は"},
   };
+  rows.waits.push_back({"KEN5", captions(1, 8), {}});
+  rows.sounds.push_back({"KEN5", captions(1, 8), {"chime"}, {"buzzer"}});
   for (int caption = 1; caption <= 8; ++caption) {
-    rows.waits.push_back({"KEN5", caption, {}});
-    rows.sounds.push_back({"KEN5", caption, {"chime"}, {"buzzer"}});
     HelpRow help{"KEN5", caption, {}};
     for (const char* s : screens[size_t(caption - 1)]) help.help.push_back({At::Screen, s});
     rows.help.push_back(help);
@@ -122,11 +129,12 @@ std::vector<Help> yearHelp(const char* screen) {
 // nothing drawn between: one pause of 0.6 s. A wrong answer sounds the buzzer of NG0; the second
 // gives the question up, and the run goes on.
 void addRekisi6(SubjectRows& rows) {
-  for (int caption = 1; caption <= 8; ++caption) {
-    const bool years = caption >= 7;
+  rows.sounds.push_back({"REKISI6", captions(1, 8), {"chime"}, {"buzzer"}});
+  // Its statements (1 to 6) and its years (7, 8) each wait, help and draw alike.
+  for (const bool years : {false, true}) {
+    const Captions named = years ? Captions{7, 8} : captions(1, 6);
     const char* screen = years ? "(ﾋﾝﾄ)" : "まちがいは 何番 ？ (0:なし)";
-    rows.waits.push_back({"REKISI6", caption, {{0.6, screen}}});
-    rows.sounds.push_back({"REKISI6", caption, {"chime"}, {"buzzer"}});
+    rows.waits.push_back({"REKISI6", named, {{0.6, screen}}});
     // A wrong try: the kit's right/wrong box and "もういちど". A year missed once brings the second
     // hint in colour 3 at (1,11), "(ﾋﾝﾄ 2) " and three years each followed by ",  ", as its second try
     // begins ("(ﾋﾝﾄ" stands where the first hint's did); that try is typed in the colour the hint
@@ -135,16 +143,16 @@ void addRekisi6(SubjectRows& rows) {
     // colour 2.
     if (years)
       rows.help.push_back({"REKISI6",
-                           caption,
+                           named,
                            yearHelp(screen),
                            {5, 3}});
     else
       rows.help.push_back({"REKISI6",
-                           caption,
+                           named,
                            {{At::Screen, screen},
                             drawn(At::EveryTry, "{typed} 番", {32, 3}, kTryColor),
                             drawn(At::GivenUp, "{right} 番", {32, 3}, 2)}});
-    RangesRow ranges{"REKISI6", caption, {}};
+    RangesRow ranges{"REKISI6", named, {}};
     if (!years) {
       // Record s − 1 + ORDER_B(q) of RND0(9); the arrangement INT(3x + 1) from the generator
       // reseeded with −1 at every question, which alternates between the same two of its three

@@ -119,138 +119,50 @@ const SubjectRows kRows{
     .waits =
         {
             // MOJI5: TIMER0(1) after every question.
-            {"MOJI5", 1, {{0.1, ""}}},
-            {"MOJI5", 2, {{0.1, ""}}},
-            {"MOJI5", 3, {{0.1, ""}}},
-            {"MOJI5", 4, {{0.1, ""}}},
-            {"MOJI5", 5, {{0.1, ""}}},
-            {"MOJI5", 6, {{0.1, ""}}},
-            {"MOJI5", 7, {{0.1, ""}}},
-            {"MOJI5", 8, {{0.1, ""}}},
+            {"MOJI5", captions(1, 8), {{0.1, ""}}},
             // BY6: TIMER0(4) as the tenth question stands (1); TIMER0(3) after the marking of every answer
             // (2 to 6) and after the listing of a question's first answer (7); none in the chain (8).
             {"BY6", 1, {{0.4, ""}}},
-            {"BY6", 2, {{0.3, ""}}},
-            {"BY6", 3, {{0.3, ""}}},
-            {"BY6", 4, {{0.3, ""}}},
-            {"BY6", 5, {{0.3, ""}}},
-            {"BY6", 6, {{0.3, ""}}},
-            {"BY6", 7, {{0.3, ""}}},
+            {"BY6", captions(2, 7), {{0.3, ""}}},
             {"BY6", 8, {}},
             // TANI6: TIMER0(10) after every question of captions 1 and 2, TIMER0(3) after those of 3 to 8;
             // the drive of the cars waits 20 ms (6, 7) or 50 ms (8) before each step of its clock.
-            {"TANI6", 1, {{1.0, ""}}},
-            {"TANI6", 2, {{1.0, ""}}},
-            {"TANI6", 3, {{0.3, ""}}},
-            {"TANI6", 4, {{0.3, ""}}},
-            {"TANI6", 5, {{0.3, ""}}},
-            {"TANI6", 6, {{0.02, "時間"}, {0.3, ""}}},
-            {"TANI6", 7, {{0.02, "時間"}, {0.3, ""}}},
+            {"TANI6", {1, 2}, {{1.0, ""}}},
+            {"TANI6", captions(3, 5), {{0.3, ""}}},
+            {"TANI6", {6, 7}, {{0.02, "時間"}, {0.3, ""}}},
             {"TANI6", 8, {{0.05, "時間"}, {0.3, ""}}},
             // WARIAI6: TIMER0(3) after every question.
-            {"WARIAI6", 1, {{0.3, ""}}},
-            {"WARIAI6", 2, {{0.3, ""}}},
-            {"WARIAI6", 3, {{0.3, ""}}},
-            {"WARIAI6", 4, {{0.3, ""}}},
-            {"WARIAI6", 5, {{0.3, ""}}},
-            {"WARIAI6", 6, {{0.3, ""}}},
-            {"WARIAI6", 7, {{0.3, ""}}},
-            {"WARIAI6", 8, {{0.3, ""}}},
+            {"WARIAI6", captions(1, 8), {{0.3, ""}}},
             // HI6: a plain wait of 0.3 s after the last step of every question and TIMER0(3) with nothing
             // drawn between them.
-            {"HI6", 1, {{0.6, ""}}},
-            {"HI6", 2, {{0.6, ""}}},
-            {"HI6", 3, {{0.6, ""}}},
-            {"HI6", 4, {{0.6, ""}}},
-            {"HI6", 5, {{0.6, ""}}},
-            {"HI6", 6, {{0.6, ""}}},
-            {"HI6", 7, {{0.6, ""}}},
-            {"HI6", 8, {{0.6, ""}}},
+            {"HI6", captions(1, 8), {{0.6, ""}}},
             // HIREI6: TIMER0(7) after every question.
-            {"HIREI6", 1, {{0.7, ""}}},
-            {"HIREI6", 2, {{0.7, ""}}},
-            {"HIREI6", 3, {{0.7, ""}}},
-            {"HIREI6", 4, {{0.7, ""}}},
-            {"HIREI6", 5, {{0.7, ""}}},
-            {"HIREI6", 6, {{0.7, ""}}},
-            {"HIREI6", 7, {{0.7, ""}}},
-            {"HIREI6", 8, {{0.7, ""}}},
+            {"HIREI6", captions(1, 8), {{0.7, ""}}},
             // JUNRETU6: a plain wait of 0.3 s after every entry accepted.
-            {"JUNRETU6", 1, {{0.3, ""}}},
-            {"JUNRETU6", 2, {{0.3, ""}}},
-            {"JUNRETU6", 3, {{0.3, ""}}},
-            {"JUNRETU6", 4, {{0.3, ""}}},
-            {"JUNRETU6", 5, {{0.3, ""}}},
-            {"JUNRETU6", 6, {{0.3, ""}}},
-            {"JUNRETU6", 7, {{0.3, ""}}},
-            {"JUNRETU6", 8, {{0.3, ""}}},
+            {"JUNRETU6", captions(1, 8), {{0.3, ""}}},
         },
     .sounds =
         {
-            {"MOJI5", 1, {"chime"}, {"buzzer"}},
-            {"MOJI5", 2, {"chime"}, {"buzzer"}},
-            {"MOJI5", 3, {"chime"}, {"buzzer"}},
-            {"MOJI5", 4, {"chime"}, {"buzzer"}},
-            {"MOJI5", 5, {"chime"}, {"buzzer"}},
-            {"MOJI5", 6, {"chime"}, {"buzzer"}},
-            {"MOJI5", 7, {"chime"}, {"buzzer"}},
-            {"MOJI5", 8, {"chime"}, {"buzzer"}},
+            {"MOJI5", captions(1, 8), {"chime"}, {"buzzer"}},
             // BY6: the chime of OK0, and the buzzer of NG0 or (1) of BU0.
-            {"BY6", 1, {"chime"}, {"buzzer"}},
-            {"BY6", 2, {"chime"}, {"buzzer"}},
-            {"BY6", 3, {"chime"}, {"buzzer"}},
-            {"BY6", 4, {"chime"}, {"buzzer"}},
-            {"BY6", 5, {"chime"}, {"buzzer"}},
-            {"BY6", 6, {"chime"}, {"buzzer"}},
-            {"BY6", 7, {"chime"}, {"buzzer"}},
-            {"BY6", 8, {"chime"}, {"buzzer"}},
+            {"BY6", captions(1, 8), {"chime"}, {"buzzer"}},
             // TANI6: the system beep as each of caption 2's values from the second on is typed, before the
             // verdict on their average.
-            {"TANI6", 1, {"chime"}, {"buzzer"}},
+            {"TANI6", {1, 3, 4, 5, 6, 7, 8}, {"chime"}, {"buzzer"}},
             {"TANI6", 2, {"beep beep beep beep beep beep beep chime"}, {"beep beep beep beep beep beep beep buzzer"}},
-            {"TANI6", 3, {"chime"}, {"buzzer"}},
-            {"TANI6", 4, {"chime"}, {"buzzer"}},
-            {"TANI6", 5, {"chime"}, {"buzzer"}},
-            {"TANI6", 6, {"chime"}, {"buzzer"}},
-            {"TANI6", 7, {"chime"}, {"buzzer"}},
-            {"TANI6", 8, {"chime"}, {"buzzer"}},
             // WARIAI6: PI0 once the denominator of caption 1's fraction is typed, before its numerator.
             {"WARIAI6", 1, {"click chime"}, {"click buzzer"}},
-            {"WARIAI6", 2, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 3, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 4, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 5, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 6, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 7, {"chime"}, {"buzzer"}},
-            {"WARIAI6", 8, {"chime"}, {"buzzer"}},
+            {"WARIAI6", captions(2, 8), {"chime"}, {"buzzer"}},
             // HI6: PI0 after each of the two groups of pictures a question of captions 1 to 3 draws.
-            {"HI6", 1, {"click click", "chime click click", "chime"}, {"buzzer"}},
-            {"HI6", 2, {"click click", "chime click click", "chime"}, {"buzzer"}},
-            {"HI6", 3, {"click click", "chime click click", "chime"}, {"buzzer"}},
-            {"HI6", 4, {"chime"}, {"buzzer"}},
-            {"HI6", 5, {"chime"}, {"buzzer"}},
-            {"HI6", 6, {"chime"}, {"buzzer"}},
-            {"HI6", 7, {"chime"}, {"buzzer"}},
-            {"HI6", 8, {"chime"}, {"buzzer"}},
+            {"HI6", captions(1, 3), {"click click", "chime click click", "chime"}, {"buzzer"}},
+            {"HI6", captions(4, 8), {"chime"}, {"buzzer"}},
             // HIREI6: a click of pi.wav for each point of the graph as a question of captions 5 and 8 is
             // drawn.
-            {"HIREI6", 1, {"chime"}, {"buzzer"}},
-            {"HIREI6", 2, {"chime"}, {"buzzer"}},
-            {"HIREI6", 3, {"chime"}, {"buzzer"}},
-            {"HIREI6", 4, {"chime"}, {"buzzer"}},
-            {"HIREI6", 5, {"click+", "chime click+", "chime"}, {"buzzer"}},
-            {"HIREI6", 6, {"chime"}, {"buzzer"}},
-            {"HIREI6", 7, {"chime"}, {"buzzer"}},
-            {"HIREI6", 8, {"click+", "chime click+", "chime"}, {"buzzer"}},
+            {"HIREI6", {1, 2, 3, 4, 6, 7}, {"chime"}, {"buzzer"}},
+            {"HIREI6", {5, 8}, {"click+", "chime click+", "chime"}, {"buzzer"}},
             // JUNRETU6: PI0 as the first team of a game is typed (5 to 7).
-            {"JUNRETU6", 1, {"chime"}, {"buzzer"}},
-            {"JUNRETU6", 2, {"chime"}, {"buzzer"}},
-            {"JUNRETU6", 3, {"chime"}, {"buzzer"}},
-            {"JUNRETU6", 4, {"chime"}, {"buzzer"}},
-            {"JUNRETU6", 5, {"click chime"}, {"click buzzer"}},
-            {"JUNRETU6", 6, {"click chime"}, {"click buzzer"}},
-            {"JUNRETU6", 7, {"click chime"}, {"click buzzer"}},
-            {"JUNRETU6", 8, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", {1, 2, 3, 4, 8}, {"chime"}, {"buzzer"}},
+            {"JUNRETU6", captions(5, 7), {"click chime"}, {"click buzzer"}},
         },
     .help =
         {
@@ -398,8 +310,7 @@ const SubjectRows kRows{
               picture(At::FirstTry, 11, kRectangleAt330), picture(At::SecondTry, 13, kRectangleAt330), picture(At::ThirdTry, 7, kRectangleAt330)},
              kEditorFindsGreen},
             {"HI6", 5, {{At::Screen, "を簡単な比に"}, {At::Screen, "で選択→数値入力→"}, secondTerm({31, 2}), picture(At::EveryTry, 15, kRectangleAt330)}, kEditorFindsGreen},
-            {"HI6", 6, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
-            {"HI6", 7, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
+            {"HI6", {6, 7}, {{At::Screen, "＝"}, picture(At::FirstTry, 11, kRectangleAt380), picture(At::SecondTry, 13, kRectangleAt380), picture(At::ThirdTry, 7, kRectangleAt380)}, kEditorFinds},
             {"HI6",
              8,
              {{At::Screen, "cmと"}, {At::Screen, "で選択→数値入力→"}, secondTerm({34, 2}), picture(At::FirstTry, 11, kPointer), picture(At::SecondTry, 13, kPointer),
@@ -435,9 +346,7 @@ const SubjectRows kRows{
             {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{3}", {32, 2}, 3, {6})}, kAllInSix},
             {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{4}", {34, 2}, 4, {6})}, kAllInSix},
             {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}, kAllInSix},
-            {"JUNRETU6", 5, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
-            {"JUNRETU6", 6, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
-            {"JUNRETU6", 7, {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", captions(5, 7), {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
             {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}, drawnMatching(At::EveryTry, "[0-9]{6}", {24, 3}, 6, {6})}, kAllInSix},
         },
     .ranges =
@@ -456,8 +365,7 @@ const SubjectRows kRows{
             // BY6: m = (ORDER_A(1) MOD 8) + 2 (1); a = (ORDER_B(q) MOD 8) + 2 and b = (ORDER_A(q) MOD 7) + 2,
             // one more where it equals a (2, 3); v = ORDER_B(q) (2L - 1) (7); the chain from 35 ORDER_B(5) (8).
             {"BY6", 1, {{"number", 2, 9}}},
-            {"BY6", 2, {{"first number", 2, 9}, {"second number", 2, 9}}},
-            {"BY6", 3, {{"first number", 2, 9}, {"second number", 2, 9}}},
+            {"BY6", {2, 3}, {{"first number", 2, 9}, {"second number", 2, 9}}},
             // N = x y with x = (ORDER_B(q) MOD 8) + 2, y = (ORDER_A(q) MOD 7) + 2 (one more where it equals
             // x) (4); A = x g and B = y g with x = (ORDER_B(q) MOD 7) + 2, y as in 4, g = (ORDER_A(q) MOD
             // 8) + 2 (5, 6): y and g come from one order, so that B is one of a few products.
@@ -498,9 +406,7 @@ const SubjectRows kRows{
              5,
              {{"amount a unit", 5, 19, 1, "19 one value in 15 a run", {}, [] { return units::tani6::perUnitOf(18, drawsOf({kLast})); }},
               {"quantity's random part", 1, 9}}},
-            {"TANI6", 6, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
-            {"TANI6", 7, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
-            {"TANI6", 8, {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
+            {"TANI6", captions(6, 8), {{"speed in tens", 1, 9}, {"hours", 4, 9}}},
             // WARIAI6: n = 5 + (ORDER_A(q) MOD 7) circles (1, 3, 5); p and A drawn by the generator reseeded
             // from an entry of an order, so one of nine values (6 to 88 of 99, 4 to 53 of 59) (2, 4, 6, 7); k =
             // INT(R 899) + 100, drawn so too (147 to 895) (5);
@@ -521,35 +427,21 @@ const SubjectRows kRows{
             // HI6: A = ORDER_A(q + 1), C = ORDER_C(q + 1) (1 to 8); k = (ORDER_B(q + 1) MOD 5) + 2 (6 to 8).
             // Caption 3 asks A : C in lowest terms and caption 5 a simpler ratio of A k : C k, whose
             // answers do not give A, C and k back: their rules hold the fraction and the factor found.
-            {"HI6", 1, {{"first count", 1, 9}, {"second count", 1, 9}}},
-            {"HI6", 2, {{"first count", 1, 9}, {"second count", 1, 9}}},
-            {"HI6", 3, {}},
+            {"HI6", {1, 2}, {{"first count", 1, 9}, {"second count", 1, 9}}},
+            {"HI6", {3, 5}, {}},
             {"HI6", 4, {{"first term", 1, 9}, {"second term", 1, 9}}},
-            {"HI6", 5, {}},
-            {"HI6", 6, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
-            {"HI6", 7, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
-            {"HI6", 8, {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
+            {"HI6", captions(6, 8), {{"first term", 1, 9}, {"second term", 1, 9}, {"factor", 2, 6}}},
             // HIREI6: w1 = ((ORDER_A(1) MOD 9) + 1) 10 at levels 1 and 2, h = (ORDER_A(1) MOD 6) + 3 at
             // levels 3 and 4 (1); h = (ORDER_A(2) MOD 6) + 4 and w = (ORDER_B(2) MOD 3) + 2 (2, 3); a =
             // INT(RND 8) + 2 once a run (4) or every question (5); k = (ORDER_B(2) MOD 7) + 2 (6, 7).
             // Caption 8's area 2 k w0 of each question is held whole, its k and w0 not given back.
             {"HIREI6", 1, {{"rate", 1, 9}, {"height", 3, 8}}},
-            {"HIREI6", 2, {{"width", 2, 4}, {"height", 4, 9}}},
-            {"HIREI6", 3, {{"width", 2, 4}, {"height", 4, 9}}},
-            {"HIREI6", 4, {{"rate", 2, 9}}},
-            {"HIREI6", 5, {{"rate", 2, 9}}},
-            {"HIREI6", 6, {{"factor", 2, 8}}},
-            {"HIREI6", 7, {{"factor", 2, 8}}},
+            {"HIREI6", {2, 3}, {{"width", 2, 4}, {"height", 4, 9}}},
+            {"HIREI6", {4, 5}, {{"rate", 2, 9}}},
+            {"HIREI6", {6, 7}, {{"factor", 2, 8}}},
             {"HIREI6", 8, {}},
             // JUNRETU6: the numbers shown are ORDER_A(1) to ORDER_A(k), k = 3 to 7 by caption.
-            {"JUNRETU6", 1, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 2, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 3, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 4, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 5, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 6, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 7, {{"number shown", 1, 9}}},
-            {"JUNRETU6", 8, {{"number shown", 1, 9}}},
+            {"JUNRETU6", captions(1, 8), {{"number shown", 1, 9}}},
         },
 };
 const ListRows kListed(kRows);

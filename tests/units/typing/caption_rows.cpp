@@ -119,8 +119,8 @@ std::string firstOf(const char* finger) { return std::string(finger, 3); }
 // one row up in the finger's colour + 8. A try after three misses or more is held as the third: the
 // third and the fourth stage are each held at the tries after two and after three misses, which the
 // plays' give-up makes at its first key. A try is typed in 5, 6, 3, then 2.
-HelpRow romajiTestHelp(int caption) {
-  HelpRow row{"ROME63", caption, {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
+HelpRow romajiTestHelp() {
+  HelpRow row{"ROME63", captions(1, 8), {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}}, {5, 6, 3, 2}};
   // A text at the keys of one hand (grid columns 0 to 4 the left).
   const auto ofHand = [](bool leftHand, const std::string& text) {
     std::string all;
@@ -161,9 +161,9 @@ HelpRow romajiTestHelp(int caption) {
 // from (17,9) and (18,11), three columns a key. A try is typed in 5, 6, 3, 2 by the item's misses, but after four
 // CLE0 leaves the colour as it finds it: 2 at the same key, and 1 at a later key, whose screen's hand
 // signs set it (the fifth key of a word of three or four kana, every answer missed once).
-HelpRow kanaTestHelp(int caption) {
+HelpRow kanaTestHelp() {
   HelpRow row{"SHIP42",
-              caption,
+              captions(1, 8),
               {{At::Screen, "［苦手を練習！］"}, {At::Screen, "(０：もどる)"}, {At::Screen, "「ホームポジションにかえって」"}},
               {5, 6, 3, 2}};
   row.typedInAtAnswersFirst = 1;
@@ -196,16 +196,27 @@ HelpRow kanaTestHelp(int caption) {
   return row;
 }
 
+// The romaji, kana and alphabet lessons: a run waits for nothing but the pupil's keys (a give-up's
+// 0.4 s aside); each right key clicks (0 to 10 of pi.wav), a wrong one sounds the buzzer of NG0; the
+// captions ask fixed lists of the kana table (level 4 of the romaji shuffles them), or the fixed lines
+// and records of their captions.
+void addLessons(SubjectRows& rows) {
+  for (const char* code : {"ROME62", "ROME61", "SHIP31", "SHIP32", "SHIP41", "ABC51", "ABC52"}) {
+    rows.waits.push_back({code, captions(1, 8), {}});
+    rows.sounds.push_back({code, captions(1, 8), {"click"}, {"buzzer"}});
+    rows.ranges.push_back({code, captions(1, 8), {}});
+  }
+}
+
 void addTests(SubjectRows& rows) {
   const int blockRecords[8] = {71, 71, 71, 71, 79, 79, 75, 30};
   for (const char* code : {"ROME63", "SHIP42"}) {
     const bool kana = std::string_view(code) == "SHIP42";
-    for (int caption = 1; caption <= 8; ++caption) {
-      rows.waits.push_back({code, caption, {{20.0, "［苦手を練習！］"}}});
-      rows.sounds.push_back({code, caption, {"click"}, {kana ? "buzzer" : "-"}});
-      rows.help.push_back(kana ? kanaTestHelp(caption) : romajiTestHelp(caption));
+    rows.waits.push_back({code, captions(1, 8), {{20.0, "［苦手を練習！］"}}});
+    rows.sounds.push_back({code, captions(1, 8), {"click"}, {kana ? "buzzer" : "-"}});
+    rows.help.push_back(kana ? kanaTestHelp() : romajiTestHelp());
+    for (int caption = 1; caption <= 8; ++caption)
       rows.ranges.push_back({code, caption, {{"the item asked", 1, blockRecords[caption - 1]}}});
-    }
   }
 }
 
@@ -264,128 +275,6 @@ void addAlphabetHelp(SubjectRows& rows) {
 
 SubjectRows typingRows() {
   SubjectRows rows{
-    // A romaji run waits for nothing but the pupil's keys.
-    .waits =
-        {
-            {"ROME62", 1, {}},
-            {"ROME62", 2, {}},
-            {"ROME62", 3, {}},
-            {"ROME62", 4, {}},
-            {"ROME62", 5, {}},
-            {"ROME62", 6, {}},
-            {"ROME62", 7, {}},
-            {"ROME62", 8, {}},
-            {"ROME61", 1, {}},
-            {"ROME61", 2, {}},
-            {"ROME61", 3, {}},
-            {"ROME61", 4, {}},
-            {"ROME61", 5, {}},
-            {"ROME61", 6, {}},
-            {"ROME61", 7, {}},
-            {"ROME61", 8, {}},
-            // The kana and alphabet runs: no pause between keys or lines (a give-up's 0.4 s aside).
-            {"SHIP31", 1, {}},
-            {"SHIP31", 2, {}},
-            {"SHIP31", 3, {}},
-            {"SHIP31", 4, {}},
-            {"SHIP31", 5, {}},
-            {"SHIP31", 6, {}},
-            {"SHIP31", 7, {}},
-            {"SHIP31", 8, {}},
-            {"SHIP32", 1, {}},
-            {"SHIP32", 2, {}},
-            {"SHIP32", 3, {}},
-            {"SHIP32", 4, {}},
-            {"SHIP32", 5, {}},
-            {"SHIP32", 6, {}},
-            {"SHIP32", 7, {}},
-            {"SHIP32", 8, {}},
-            {"SHIP41", 1, {}},
-            {"SHIP41", 2, {}},
-            {"SHIP41", 3, {}},
-            {"SHIP41", 4, {}},
-            {"SHIP41", 5, {}},
-            {"SHIP41", 6, {}},
-            {"SHIP41", 7, {}},
-            {"SHIP41", 8, {}},
-            {"ABC51", 1, {}},
-            {"ABC51", 2, {}},
-            {"ABC51", 3, {}},
-            {"ABC51", 4, {}},
-            {"ABC51", 5, {}},
-            {"ABC51", 6, {}},
-            {"ABC51", 7, {}},
-            {"ABC51", 8, {}},
-            {"ABC52", 1, {}},
-            {"ABC52", 2, {}},
-            {"ABC52", 3, {}},
-            {"ABC52", 4, {}},
-            {"ABC52", 5, {}},
-            {"ABC52", 6, {}},
-            {"ABC52", 7, {}},
-            {"ABC52", 8, {}},
-        },
-    // Each right letter clicks; a wrong key sounds the buzzer.
-    .sounds =
-        {
-            {"ROME62", 1, {"click"}, {"buzzer"}},
-            {"ROME62", 2, {"click"}, {"buzzer"}},
-            {"ROME62", 3, {"click"}, {"buzzer"}},
-            {"ROME62", 4, {"click"}, {"buzzer"}},
-            {"ROME62", 5, {"click"}, {"buzzer"}},
-            {"ROME62", 6, {"click"}, {"buzzer"}},
-            {"ROME62", 7, {"click"}, {"buzzer"}},
-            {"ROME62", 8, {"click"}, {"buzzer"}},
-            {"ROME61", 1, {"click"}, {"buzzer"}},
-            {"ROME61", 2, {"click"}, {"buzzer"}},
-            {"ROME61", 3, {"click"}, {"buzzer"}},
-            {"ROME61", 4, {"click"}, {"buzzer"}},
-            {"ROME61", 5, {"click"}, {"buzzer"}},
-            {"ROME61", 6, {"click"}, {"buzzer"}},
-            {"ROME61", 7, {"click"}, {"buzzer"}},
-            {"ROME61", 8, {"click"}, {"buzzer"}},
-            // Each right key clicks (0 to 10 of pi.wav), each wrong one sounds the buzzer of NG0.
-            {"SHIP31", 1, {"click"}, {"buzzer"}},
-            {"SHIP31", 2, {"click"}, {"buzzer"}},
-            {"SHIP31", 3, {"click"}, {"buzzer"}},
-            {"SHIP31", 4, {"click"}, {"buzzer"}},
-            {"SHIP31", 5, {"click"}, {"buzzer"}},
-            {"SHIP31", 6, {"click"}, {"buzzer"}},
-            {"SHIP31", 7, {"click"}, {"buzzer"}},
-            {"SHIP31", 8, {"click"}, {"buzzer"}},
-            {"SHIP32", 1, {"click"}, {"buzzer"}},
-            {"SHIP32", 2, {"click"}, {"buzzer"}},
-            {"SHIP32", 3, {"click"}, {"buzzer"}},
-            {"SHIP32", 4, {"click"}, {"buzzer"}},
-            {"SHIP32", 5, {"click"}, {"buzzer"}},
-            {"SHIP32", 6, {"click"}, {"buzzer"}},
-            {"SHIP32", 7, {"click"}, {"buzzer"}},
-            {"SHIP32", 8, {"click"}, {"buzzer"}},
-            {"SHIP41", 1, {"click"}, {"buzzer"}},
-            {"SHIP41", 2, {"click"}, {"buzzer"}},
-            {"SHIP41", 3, {"click"}, {"buzzer"}},
-            {"SHIP41", 4, {"click"}, {"buzzer"}},
-            {"SHIP41", 5, {"click"}, {"buzzer"}},
-            {"SHIP41", 6, {"click"}, {"buzzer"}},
-            {"SHIP41", 7, {"click"}, {"buzzer"}},
-            {"SHIP41", 8, {"click"}, {"buzzer"}},
-            {"ABC51", 1, {"click"}, {"buzzer"}},
-            {"ABC51", 2, {"click"}, {"buzzer"}},
-            {"ABC51", 3, {"click"}, {"buzzer"}},
-            {"ABC51", 4, {"click"}, {"buzzer"}},
-            {"ABC51", 5, {"click"}, {"buzzer"}},
-            {"ABC51", 6, {"click"}, {"buzzer"}},
-            {"ABC51", 7, {"click"}, {"buzzer"}},
-            {"ABC51", 8, {"click"}, {"buzzer"}},
-            {"ABC52", 1, {"click"}, {"buzzer"}},
-            {"ABC52", 2, {"click"}, {"buzzer"}},
-            {"ABC52", 3, {"click"}, {"buzzer"}},
-            {"ABC52", 4, {"click"}, {"buzzer"}},
-            {"ABC52", 5, {"click"}, {"buzzer"}},
-            {"ABC52", 6, {"click"}, {"buzzer"}},
-            {"ABC52", 7, {"click"}, {"buzzer"}},
-            {"ABC52", 8, {"click"}, {"buzzer"}},
-        },
     .help =
         {
             romaji("ROME62", 1, "「ぱ行」の練習", "「ぱ行」⇒「Ｐ」(小指で)", "J"),
@@ -424,77 +313,10 @@ SubjectRows typingRows() {
             romaji("SHIP32", 7, "「や行」の練習", "「や行⇒中指で」"),
             romaji("SHIP32", 8, "「わ行」の練習", "「わ行⇒小指で」"),
             // SHIP41: no title line; the hint to go back to the home position under every item.
-            withBackspaceHint({"SHIP41", 1, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 2, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 3, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 4, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 5, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 6, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 7, {{At::Screen, "「ホームポジションにかえって」"}}}),
-            withBackspaceHint({"SHIP41", 8, {{At::Screen, "「ホームポジションにかえって」"}}}),
-        },
-    // The romaji captions ask fixed lists of the kana table (level 4 shuffles them).
-    .ranges =
-        {
-            {"ROME62", 1, {}},
-            {"ROME62", 2, {}},
-            {"ROME62", 3, {}},
-            {"ROME62", 4, {}},
-            {"ROME62", 5, {}},
-            {"ROME62", 6, {}},
-            {"ROME62", 7, {}},
-            {"ROME62", 8, {}},
-            {"ROME61", 1, {}},
-            {"ROME61", 2, {}},
-            {"ROME61", 3, {}},
-            {"ROME61", 4, {}},
-            {"ROME61", 5, {}},
-            {"ROME61", 6, {}},
-            {"ROME61", 7, {}},
-            {"ROME61", 8, {}},
-            // The kana and alphabet lessons ask the fixed lines and records of their captions.
-            {"SHIP31", 1, {}},
-            {"SHIP31", 2, {}},
-            {"SHIP31", 3, {}},
-            {"SHIP31", 4, {}},
-            {"SHIP31", 5, {}},
-            {"SHIP31", 6, {}},
-            {"SHIP31", 7, {}},
-            {"SHIP31", 8, {}},
-            {"SHIP32", 1, {}},
-            {"SHIP32", 2, {}},
-            {"SHIP32", 3, {}},
-            {"SHIP32", 4, {}},
-            {"SHIP32", 5, {}},
-            {"SHIP32", 6, {}},
-            {"SHIP32", 7, {}},
-            {"SHIP32", 8, {}},
-            {"SHIP41", 1, {}},
-            {"SHIP41", 2, {}},
-            {"SHIP41", 3, {}},
-            {"SHIP41", 4, {}},
-            {"SHIP41", 5, {}},
-            {"SHIP41", 6, {}},
-            {"SHIP41", 7, {}},
-            {"SHIP41", 8, {}},
-            {"ABC51", 1, {}},
-            {"ABC51", 2, {}},
-            {"ABC51", 3, {}},
-            {"ABC51", 4, {}},
-            {"ABC51", 5, {}},
-            {"ABC51", 6, {}},
-            {"ABC51", 7, {}},
-            {"ABC51", 8, {}},
-            {"ABC52", 1, {}},
-            {"ABC52", 2, {}},
-            {"ABC52", 3, {}},
-            {"ABC52", 4, {}},
-            {"ABC52", 5, {}},
-            {"ABC52", 6, {}},
-            {"ABC52", 7, {}},
-            {"ABC52", 8, {}},
+            withBackspaceHint({"SHIP41", captions(1, 8), {{At::Screen, "「ホームポジションにかえって」"}}}),
         },
 };
+  addLessons(rows);
   addTests(rows);
   addAlphabetHelp(rows);
   return rows;
