@@ -2,12 +2,11 @@
 // entries on the worked examples and the mends, and pupils at the screen who work, miss, give up
 // and break off.
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "fraction_pupil.h"
+#include "drill_readers.h"
 #include "support/answer_pupil.h"
 #include "units/fractions/Bunjj61.h"
 #include "units/fractions/fraction_drill.h"
@@ -150,80 +149,8 @@ TEST(Bunjj61Checks, TheWorkedExamplesAndTheMends) {
 
 // --- Pupils at the screen.
 
-// The chain on the screen as the entries a pupil makes: the first entry's fractions, the second's
-// and the value.
-struct Read {
-  std::vector<Frac> first, second;
-  Frac value;
-};
-
-std::vector<int> tenthsOn(const std::string& line) {
-  std::vector<int> tenths;
-  static const std::regex decimal(R"((\d)\.(\d))");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), decimal); it != std::sregex_iterator(); ++it)
-    tenths.push_back(10 * std::stoi((*it)[1]) + std::stoi((*it)[2]));
-  return tenths;
-}
-
-Read readQuestion(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  Read r;
-  const auto row2 = numbersIn(s.rowText(2));
-  if (caption <= 2) {
-    const Frac a{row2.at(0), row2.at(1)}, b{row2.at(2), row2.at(3)};
-    r.first = {a, b};
-    const int l = std::lcm(a.d, b.d);
-    r.second = {{a.n * l / a.d, l}, {b.n * l / b.d, l}};
-    const int n = caption == 1 ? a.n * b.d + b.n * a.d : a.n * b.d - b.n * a.d, d = a.d * b.d;
-    r.value = {n / std::gcd(n, d), d / std::gcd(n, d)};
-  } else if (caption <= 4) {
-    const int dividend = row2.at(0), divisor = caption == 3 ? row2.at(1) : row2.at(2);
-    const int multiplier = caption == 3 ? row2.at(2) : row2.at(1);
-    r.first = {{1, divisor}};
-    r.second = crossCancelled({{dividend, divisor}, {multiplier, 1}});
-    r.value = productOf({{dividend, divisor}, {multiplier, 1}});
-  } else if (caption <= 6) {
-    const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
-    std::vector<Frac> shown = {{n.at(0), d.at(0)}, {n.at(1), d.at(1)}, {n.at(2), d.at(2)}};
-    Frac& divisor = shown[caption == 5 ? 2 : 1];
-    divisor = {divisor.d, divisor.n};
-    r.first = {divisor};
-    r.second = crossCancelled(shown);
-    r.value = productOf(shown);
-  } else {
-    const auto tenths = tenthsOn(s.rowText(2));
-    const Frac third = caption == 7 ? Frac{numberAt(s, 18, 1, 4), numberAt(s, 18, 3, 4)} : Frac{tenths.at(2), 10};
-    r.first = {{tenths.at(0), 10}, {tenths.at(1), 10}, third};
-    const std::vector<Frac> turned = {{tenths.at(0), 10}, {10, tenths.at(1)},
-                                      caption == 7 ? third : Frac{10, tenths.at(2)}};
-    r.second = crossCancelled(turned);
-    r.value = productOf(turned);
-  }
-  return r;
-}
-
-std::string firstKeys(int caption, const Read& r) {
-  return caption >= 3 && caption <= 6 ? oneFractionKeys(r.first[0]) : rowKeys(r.first);
-}
-
-std::string secondKeys(int caption, const Read& r) {
-  if (caption <= 2) return twoOverOneKeys(r.second[0].n, r.second[1].n, r.second[0].d);
-  if (caption <= 4) return twoOverOneKeys(r.second[0].n, r.second[1].n, r.second[0].d * r.second[1].d);
-  return rowKeys(r.second);
-}
-
-std::vector<std::string> rightEntries(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  const Read r = readQuestion(s);
-  std::vector<std::string> keys = {firstKeys(caption, r), secondKeys(caption, r)};
-  // After a product the whole number comes at once; after a common denominator through 1/1.
-  if (caption >= 3 && r.value.d == 1) {
-    keys.push_back(numberKeys(r.value.n));
-    return keys;
-  }
-  for (const std::string& k : closingKeys(r.value)) keys.push_back(k);
-  return keys;
-}
+constexpr auto& readQuestion = readBunjj61;
+constexpr auto& rightEntries = bunjj61Entries;
 
 constexpr char kCode[] = "BUNJJ61";
 
@@ -260,7 +187,7 @@ TEST_F(Bunjj61, AQuestionGivenUpEndsTheRunAtOnce) {
 TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
   runWith(kCode, 1, 32, [](const platform::Canvas& s) {
     const Read r = readQuestion(s);
-    return std::vector<std::string>{firstKeys(1, r), kEnter, std::to_string(r.second[0].d) + "\x1b"};
+    return std::vector<std::string>{chainFirstKeys(1, r.first), kEnter, std::to_string(r.second[0].d) + "\x1b"};
   });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.MISS_COUNT, 0);

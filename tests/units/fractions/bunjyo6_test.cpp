@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "fraction_pupil.h"
+#include "drill_readers.h"
 #include "support/answer_pupil.h"
 #include "units/fractions/Bunjyo6.h"
 
@@ -134,82 +134,8 @@ TEST(Bunjyo6Checks, TheWorkedExamples) {
 
 // --- Pupils at the screen.
 
-// The question as the fractions a pupil multiplies (the divisors turned), the improper numerators he
-// is asked first, and whether he writes the product as one numerator over two denominators.
-struct Read {
-  std::vector<Frac> factors;
-  std::vector<int> impropers;
-};
-
-Read readQuestion(const platform::Canvas& s) {
-  const auto at = [&s](int col, int row) { return numberAt(s, col, row, 4); };
-  Read r;
-  switch (captionShown(s)) {
-    case 1: r.factors = {{at(3, 1), at(3, 3)}, {1, at(11, 2)}}; break;
-    case 2: {
-      const int b = at(4, 3), improper = b * at(1, 2) + at(4, 1);
-      r.impropers = {improper};
-      r.factors = {{improper, b}, {1, numbersIn(s.textAt(9, 2, 8)).at(0)}};
-      break;
-    }
-    case 3: r.factors = {{at(4, 1), at(4, 3)}, {at(12, 3), at(12, 1)}}; break;
-    case 4: {
-      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
-      const int improper = d[0] * at(2, 2) + n[0];
-      r.impropers = {improper};
-      r.factors = {{improper, d[0]}, {d[1], n[1]}};
-      break;
-    }
-    case 5: {
-      const auto n = numbersIn(s.textAt(5, 1, 13)), d = numbersIn(s.textAt(5, 3, 13));
-      r.impropers = {d[0] * at(2, 2) + n[0], d[1] * at(11, 2) + n[1]};
-      r.factors = {{r.impropers[0], d[0]}, {d[1], r.impropers[1]}};
-      break;
-    }
-    case 6: r.factors = {{at(4, 2), 1}, {at(11, 3), at(11, 1)}}; break;
-    case 7: {
-      const auto wholes = numbersIn(s.rowText(2));
-      if (at(3, 1)) r.factors = {{at(3, 1), at(3, 3)}, {1, wholes.at(0)}, {1, wholes.at(1)}};
-      if (at(10, 1)) r.factors = {{wholes.at(0), 1}, {at(10, 3), at(10, 1)}, {1, wholes.at(1)}};
-      if (at(17, 1)) r.factors = {{wholes.at(0), 1}, {1, wholes.at(1)}, {at(17, 3), at(17, 1)}};
-      break;
-    }
-    default: {
-      const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
-      r.factors = {{n.at(0), d.at(0)}, {d.at(1), n.at(1)}, {d.at(2), n.at(2)}};
-      break;
-    }
-  }
-  return r;
-}
-
-// One numerator over two denominators, from the first denominator.
-std::string overTwoKeys(int n, int d1, int d2) {
-  return std::to_string(d1) + kRight + std::to_string(d2) + kUp + std::to_string(n) + kEnter;
-}
-
-std::string productKeys(int caption, const std::vector<Frac>& factors) {
-  const std::vector<Frac> c = crossCancelled(factors);
-  if (caption <= 2) return overTwoKeys(c[0].n, c[0].d, c[1].d);
-  return rowKeys(c);
-}
-
-std::vector<std::string> rightEntries(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  const Read r = readQuestion(s);
-  std::vector<std::string> keys;
-  if (caption == 2 || caption == 4) keys.push_back(numberKeys(r.impropers[0]));
-  if (caption == 5) keys.push_back(numeratorsKeys(r.impropers[0], r.impropers[1]));
-  keys.push_back(productKeys(caption, r.factors));
-  const Frac value = productOf(r.factors);
-  // A product of two fractions over 1s goes straight to the whole number.
-  if (value.d == 1 && caption <= 6) {
-    keys.push_back(numberKeys(value.n));
-    return keys;
-  }
-  for (const std::string& k : closingKeys(value)) keys.push_back(k);
-  return keys;
-}
+constexpr auto& readQuestion = readBunjyo6;
+constexpr auto& rightEntries = bunjyo6Entries;
 
 constexpr char kCode[] = "BUNJYO6";
 

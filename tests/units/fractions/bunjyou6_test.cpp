@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fraction_pupil.h"
+#include "drill_readers.h"
 #include "support/answer_pupil.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_drill.h"
@@ -148,73 +148,8 @@ TEST(Bunjyou6Checks, WhatFollowsTheSingleFraction) {
 
 // --- Pupils at the screen.
 
-// The question on the screen as the factors a pupil multiplies (mixed numbers improper), and the
-// improper numerators he is asked first.
-struct Read {
-  std::vector<Frac> factors;
-  std::vector<int> impropers;
-};
-
-Read readQuestion(const platform::Canvas& s) {
-  const auto at = [&s](int col, int row) { return numberAt(s, col, row, 4); };
-  Read r;
-  switch (captionShown(s)) {
-    case 1: r.factors = {{at(4, 1), at(4, 3)}, {at(12, 2), 1}}; break;
-    case 6: r.factors = {{at(11, 1), at(11, 3)}, {at(5, 2), 1}}; break;
-    case 2: {
-      const int d = at(5, 3), improper = d * at(2, 2) + at(5, 1);
-      r.impropers = {improper};
-      r.factors = {{improper, d}, {numbersIn(s.textAt(11, 2, 8)).at(0), 1}};
-      break;
-    }
-    case 3: r.factors = {{at(5, 1), at(5, 3)}, {at(12, 1), at(12, 3)}}; break;
-    case 4: {
-      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
-      const int improper = d[0] * at(2, 2) + n[0];
-      r.impropers = {improper};
-      r.factors = {{improper, d[0]}, {n[1], d[1]}};
-      break;
-    }
-    case 5: {
-      const auto n = numbersIn(s.textAt(5, 1, 12)), d = numbersIn(s.textAt(5, 3, 12));
-      const int second = numbersIn(s.textAt(10, 2, 4)).at(0);
-      r.impropers = {d[0] * at(2, 2) + n[0], d[1] * second + n[1]};
-      r.factors = {{r.impropers[0], d[0]}, {r.impropers[1], d[1]}};
-      break;
-    }
-    case 7: {
-      const auto wholes = numbersIn(s.rowText(2));
-      r.factors = {{numbersIn(s.rowText(1)).at(0), numbersIn(s.rowText(3)).at(0)}, {wholes.at(0), 1},
-                   {wholes.at(1), 1}};
-      break;
-    }
-    default: {
-      const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
-      r.factors = {{n.at(0), d.at(0)}, {n.at(1), d.at(1)}, {n.at(2), d.at(2)}};
-      break;
-    }
-  }
-  return r;
-}
-
-// The entries of the product step: the cancelled factors in the caption's layout.
-std::string productKeys(int caption, const std::vector<Frac>& factors) {
-  const std::vector<Frac> c = crossCancelled(factors);
-  if (caption == 1 || caption == 2 || caption == 6) return twoOverOneKeys(c[0].n, c[1].n, c[0].d * c[1].d);
-  return rowKeys(c);
-}
-
-// Every entry of the question, each right.
-std::vector<std::string> rightEntries(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  const Read r = readQuestion(s);
-  std::vector<std::string> keys;
-  if (caption == 2 || caption == 4) keys.push_back(numberKeys(r.impropers[0]));
-  if (caption == 5) keys.push_back(numeratorsKeys(r.impropers[0], r.impropers[1]));
-  keys.push_back(productKeys(caption, r.factors));
-  for (const std::string& k : closingKeys(productOf(r.factors))) keys.push_back(k);
-  return keys;
-}
+constexpr auto& readQuestion = readBunjyou6;
+constexpr auto& rightEntries = bunjyou6Entries;
 
 constexpr char kCode[] = "BUNJYOU6";
 
@@ -305,7 +240,7 @@ TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
         entry(rowKeys(doubled), "約分を");
       else
         entry(twoOverOneKeys(doubled[0].n, doubled[1].n, doubled[0].d), "約分を");
-      entry(productKeys(caption, r.factors), "");
+      entry(productKeys(kBunjyou6Writing, caption, crossCancelled(r.factors)), "");
       for (const std::string& k : closingKeys(productOf(r.factors))) entry(k, "");
       return keys;
     };
