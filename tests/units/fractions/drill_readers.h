@@ -252,9 +252,10 @@ struct DrillUnit {
   const char* code;
   Read (*read)(const platform::Canvas&);
   std::vector<std::string> (*rightEntries)(const platform::Canvas&);
+  const ProductWriting* writing;  // a unit of products; nullptr: the chains
 };
-inline const DrillUnit kBunjyo6{"BUNJYO6", readBunjyo6, bunjyo6Entries};
-inline const DrillUnit kBunjyou6{"BUNJYOU6", readBunjyou6, bunjyou6Entries};
-inline const DrillUnit kBunjj61{"BUNJJ61", readBunjj61, bunjj61Entries};
+inline const DrillUnit kBunjyo6{"BUNJYO6", readBunjyo6, bunjyo6Entries, &kBunjyo6Writing};
+inline const DrillUnit kBunjyou6{"BUNJYOU6", readBunjyou6, bunjyou6Entries, &kBunjyou6Writing};
+inline const DrillUnit kBunjj61{"BUNJJ61", readBunjj61, bunjj61Entries, nullptr};
 
 }  // namespace sora::test::fractions
