@@ -94,6 +94,7 @@ const NothingRow kNothingRows[] = {
     {&kBunjyo6, "Backspace", 1, 5, "7" + kBackspace + kEnter, false, 2, 2, false, true},
     // Told in the colour of the question's misses: 5 before any.
     {&kBunjyou6, "every field empty", 1, 7, kEnter, true, 5, 2, true, false},
+    {&kBunjj61, "every field empty", 1, 32, kEnter, false, 5, 0, false, false},
 };
 
 using NothingHandedIn = DrillTable<NothingRow>;
