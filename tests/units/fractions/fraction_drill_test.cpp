@@ -71,16 +71,27 @@ TEST_P(PupilWhoReadsTheScreen, PassesEveryCaption) {
 INSTANTIATE_TEST_SUITE_P(Units, PupilWhoReadsTheScreen, testing::ValuesIn(kPassRows), rowName<PassRow>);
 
 // --- An entry handed in with nothing a field takes ("入力不足": every field empty, only a letter
-// typed, a digit taken back with Backspace, which is not echoed) and, where the row says, a right
-// product not in lowest terms ("約分を") count no miss: no buzzer, and the question passes. Each
+// typed, a number taken back with Backspace, which the field does not take) and, where the row says,
+// a right product not in lowest terms ("約分を") count no miss: no buzzer, and the question passes. Each
 // message in its unit's colour; a chime for the unreduced product and for every right entry.
+
+// The keys of an entry that hands in nothing.
+using Nothing = std::string (*)(const DrillUnit&, const platform::Canvas&);
+std::string emptyFields(const DrillUnit&, const platform::Canvas&) { return kEnter; }
+std::string aLetter(const DrillUnit&, const platform::Canvas&) { return "a" + kEnter; }
+std::string aDigitTakenBack(const DrillUnit&, const platform::Canvas&) { return "7" + kBackspace + kEnter; }
+// The first entry right but the number of its last field taken back: that field stays empty.
+std::string theLastNumberTakenBack(const DrillUnit& u, const platform::Canvas& s) {
+  std::string keys = u.rightEntries(s).at(0);
+  return keys.insert(keys.size() - kEnter.size(), kBackspace);
+}
 
 struct NothingRow {
   const DrillUnit* unit;
   const char* name;
   int exercise;
   double seed;
-  std::string nothing;    // the keys of the entry that hands in nothing
+  Nothing nothing;
   bool unreduced;         // then the product doubled above and below
   int missingColour;      // of "入力不足"
   int unreducedColour;    // of "約分を"
@@ -90,11 +101,12 @@ struct NothingRow {
 void PrintTo(const NothingRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
 const NothingRow kNothingRows[] = {
-    {&kBunjyo6, "a letter", 1, 5, "a" + kEnter, true, 2, 2, false, true},
-    {&kBunjyo6, "Backspace", 1, 5, "7" + kBackspace + kEnter, false, 2, 2, false, true},
+    {&kBunjyo6, "a letter", 1, 5, aLetter, true, 2, 2, false, true},
+    {&kBunjyo6, "Backspace", 1, 5, aDigitTakenBack, false, 2, 2, false, true},
+    {&kBunjyo6, "Backspace at the last field", 1, 5, theLastNumberTakenBack, false, 2, 2, false, true},
     // Told in the colour of the question's misses: 5 before any.
-    {&kBunjyou6, "every field empty", 1, 7, kEnter, true, 5, 2, true, false},
-    {&kBunjj61, "every field empty", 1, 32, kEnter, false, 5, 0, false, false},
+    {&kBunjyou6, "every field empty", 1, 7, emptyFields, true, 5, 2, true, false},
+    {&kBunjj61, "every field empty", 1, 32, emptyFields, false, 5, 0, false, false},
 };
 
 using NothingHandedIn = DrillTable<NothingRow>;
@@ -103,7 +115,7 @@ TEST_P(NothingHandedIn, CountsNoMiss) {
   const NothingRow& c = row();
   const DrillUnit& u = unit();
   const FractionPupil& p = runWith(u.code, c.exercise, c.seed, [&](const platform::Canvas& s) {
-    std::vector<std::string> keys = {c.nothing};
+    std::vector<std::string> keys = {c.nothing(u, s)};
     if (c.unreduced) {
       // The first factor doubled above and below: the value is right, the terms are not the lowest.
       const Read r = u.read(s);
