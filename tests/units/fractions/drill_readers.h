@@ -23,6 +23,16 @@ struct Read {
   Frac value;
 };
 
+// Caption 4 of the division and of the multiplication: a mixed number, its whole part at (2,2), and a
+// fraction, their numerators on row 1 and denominators on row 3 from column 5; the fraction turned
+// where it divides.
+inline void readMixedAndFraction(const platform::Canvas& s, bool divides, Read& r) {
+  const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
+  const int improper = d[0] * numberAt(s, 2, 2, 4) + n[0];
+  r.impropers = {improper};
+  r.factors = {{improper, d[0]}, divides ? Frac{d[1], n[1]} : Frac{n[1], d[1]}};
+}
+
 // --- BUNJYO6, the division.
 
 inline Read readBunjyo6(const platform::Canvas& s) {
@@ -37,13 +47,7 @@ inline Read readBunjyo6(const platform::Canvas& s) {
       break;
     }
     case 3: r.factors = {{at(4, 1), at(4, 3)}, {at(12, 3), at(12, 1)}}; break;
-    case 4: {
-      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
-      const int improper = d[0] * at(2, 2) + n[0];
-      r.impropers = {improper};
-      r.factors = {{improper, d[0]}, {d[1], n[1]}};
-      break;
-    }
+    case 4: readMixedAndFraction(s, true, r); break;
     case 5: {
       const auto n = numbersIn(s.textAt(5, 1, 13)), d = numbersIn(s.textAt(5, 3, 13));
       r.impropers = {d[0] * at(2, 2) + n[0], d[1] * at(11, 2) + n[1]};
@@ -83,13 +87,7 @@ inline Read readBunjyou6(const platform::Canvas& s) {
       break;
     }
     case 3: r.factors = {{at(5, 1), at(5, 3)}, {at(12, 1), at(12, 3)}}; break;
-    case 4: {
-      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
-      const int improper = d[0] * at(2, 2) + n[0];
-      r.impropers = {improper};
-      r.factors = {{improper, d[0]}, {n[1], d[1]}};
-      break;
-    }
+    case 4: readMixedAndFraction(s, false, r); break;
     case 5: {
       const auto n = numbersIn(s.textAt(5, 1, 12)), d = numbersIn(s.textAt(5, 3, 12));
       const int second = numbersIn(s.textAt(10, 2, 4)).at(0);

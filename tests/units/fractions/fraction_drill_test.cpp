@@ -322,7 +322,6 @@ struct WholeRow {
 };
 void PrintTo(const WholeRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
-
 const WholeRow kWholeRows[] = {
     // Two misses of the product, then four more: the third miss of the question gives nothing up.
     {&kBunjyo6, "after two wrong products", 24, 3, 2, {1, 2, 3, 4}, false, {1, 9}, 6, -1, {}, false},
