@@ -1,13 +1,12 @@
 // BUNJJ61 (chains of operations with fractions): the questions over many draws, the checks of its
-// entries on the worked examples and the mends, and pupils at the screen who work, miss, give up
-// and break off.
+// entries on the worked examples and the mends, and what a pupil at the screen meets of its own. What
+// it shares with BUNJYO6 and BUNJYOU6 is held by fraction_drill_test.cpp.
 #include <algorithm>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "fraction_pupil.h"
+#include "drill_readers.h"
 #include "support/answer_pupil.h"
 #include "units/fractions/Bunjj61.h"
 #include "units/fractions/fraction_drill.h"
@@ -150,81 +149,6 @@ TEST(Bunjj61Checks, TheWorkedExamplesAndTheMends) {
 
 // --- Pupils at the screen.
 
-// The chain on the screen as the entries a pupil makes: the first entry's fractions, the second's
-// and the value.
-struct Read {
-  std::vector<Frac> first, second;
-  Frac value;
-};
-
-std::vector<int> tenthsOn(const std::string& line) {
-  std::vector<int> tenths;
-  static const std::regex decimal(R"((\d)\.(\d))");
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), decimal); it != std::sregex_iterator(); ++it)
-    tenths.push_back(10 * std::stoi((*it)[1]) + std::stoi((*it)[2]));
-  return tenths;
-}
-
-Read readQuestion(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  Read r;
-  const auto row2 = numbersIn(s.rowText(2));
-  if (caption <= 2) {
-    const Frac a{row2.at(0), row2.at(1)}, b{row2.at(2), row2.at(3)};
-    r.first = {a, b};
-    const int l = std::lcm(a.d, b.d);
-    r.second = {{a.n * l / a.d, l}, {b.n * l / b.d, l}};
-    const int n = caption == 1 ? a.n * b.d + b.n * a.d : a.n * b.d - b.n * a.d, d = a.d * b.d;
-    r.value = {n / std::gcd(n, d), d / std::gcd(n, d)};
-  } else if (caption <= 4) {
-    const int dividend = row2.at(0), divisor = caption == 3 ? row2.at(1) : row2.at(2);
-    const int multiplier = caption == 3 ? row2.at(2) : row2.at(1);
-    r.first = {{1, divisor}};
-    r.second = crossCancelled({{dividend, divisor}, {multiplier, 1}});
-    r.value = productOf({{dividend, divisor}, {multiplier, 1}});
-  } else if (caption <= 6) {
-    const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
-    std::vector<Frac> shown = {{n.at(0), d.at(0)}, {n.at(1), d.at(1)}, {n.at(2), d.at(2)}};
-    Frac& divisor = shown[caption == 5 ? 2 : 1];
-    divisor = {divisor.d, divisor.n};
-    r.first = {divisor};
-    r.second = crossCancelled(shown);
-    r.value = productOf(shown);
-  } else {
-    const auto tenths = tenthsOn(s.rowText(2));
-    const Frac third = caption == 7 ? Frac{numberAt(s, 18, 1, 4), numberAt(s, 18, 3, 4)} : Frac{tenths.at(2), 10};
-    r.first = {{tenths.at(0), 10}, {tenths.at(1), 10}, third};
-    const std::vector<Frac> turned = {{tenths.at(0), 10}, {10, tenths.at(1)},
-                                      caption == 7 ? third : Frac{10, tenths.at(2)}};
-    r.second = crossCancelled(turned);
-    r.value = productOf(turned);
-  }
-  return r;
-}
-
-std::string firstKeys(int caption, const Read& r) {
-  return caption >= 3 && caption <= 6 ? oneFractionKeys(r.first[0]) : rowKeys(r.first);
-}
-
-std::string secondKeys(int caption, const Read& r) {
-  if (caption <= 2) return twoOverOneKeys(r.second[0].n, r.second[1].n, r.second[0].d);
-  if (caption <= 4) return twoOverOneKeys(r.second[0].n, r.second[1].n, r.second[0].d * r.second[1].d);
-  return rowKeys(r.second);
-}
-
-std::vector<std::string> rightEntries(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  const Read r = readQuestion(s);
-  std::vector<std::string> keys = {firstKeys(caption, r), secondKeys(caption, r)};
-  // After a product the whole number comes at once; after a common denominator through 1/1.
-  if (caption >= 3 && r.value.d == 1) {
-    keys.push_back(numberKeys(r.value.n));
-    return keys;
-  }
-  for (const std::string& k : closingKeys(r.value)) keys.push_back(k);
-  return keys;
-}
-
 constexpr char kCode[] = "BUNJJ61";
 
 class Bunjj61 : public FractionUnitTest {
@@ -232,35 +156,12 @@ protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
 
-TEST_F(Bunjj61, APupilWhoReadsTheScreenPassesEveryCaption) {
-  const auto value = [](const platform::Canvas& s) { return readQuestion(s).value; };
-  EXPECT_EQ(passEveryCaption(kCode, 20, rightEntries, value, {3, 3, 3, 2, 2, 2, 2, 2}),
-            (std::set<std::string>{"whole", "mixed", "proper"}));
-}
-
-// The third miss of a question ends the run at once, as a break-off: " まちがい ", RESULT "不",
-// NEXT_ACTION Esc, no further question, a failed run booked without an end screen.
-TEST_F(Bunjj61, AQuestionGivenUpEndsTheRunAtOnce) {
-  const FractionPupil& p = runWith(kCode, 3, 31, [](const platform::Canvas& s) {
-    const Read r = readQuestion(s);
-    const std::string wrong = rowKeys({{r.first[0].n + 1, r.first[0].d}, r.first[1]});
-    return std::vector<std::string>{wrong, wrong, wrong};
-  });
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(v.NEXT_ACTION, "\x1b");
-  EXPECT_EQ(p.questions, 1);
-  EXPECT_EQ(soundsOf(kBuzzerMs), 3);
-  EXPECT_EQ(rt::trim(text(30, 0, 10)), "まちがい");
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
 // After "入力不足" in the common-denominator step the digits typed next are shown in colour 6; the
 // cursor stays on the field where it stood. Esc then breaks the run off.
 TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
   runWith(kCode, 1, 32, [](const platform::Canvas& s) {
-    const Read r = readQuestion(s);
-    return std::vector<std::string>{firstKeys(1, r), kEnter, std::to_string(r.second[0].d) + "\x1b"};
+    const Read r = readBunjj61(s);
+    return std::vector<std::string>{chainFirstKeys(1, r.first), kEnter, std::to_string(r.second[0].d) + "\x1b"};
   });
   EXPECT_EQ(v.NEXT_ACTION, "\x1b");
   EXPECT_EQ(v.MISS_COUNT, 0);
@@ -270,86 +171,6 @@ TEST_F(Bunjj61, AfterAnEmptyFieldTheDigitsShowInTheColourOfTheMessage) {
   EXPECT_EQ(digit.color, 6);
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-// A wrong whole number is a miss with the buzzer each time, yet never gives the question up.
-TEST_F(Bunjj61, TheWholeNumberStepHasNoTryLimit) {
-  runWith(kCode, 9, 33, [](const platform::Canvas& s) {
-    std::vector<std::string> keys = rightEntries(s);
-    const int value = readQuestion(s).value.n;
-    keys.insert(keys.end() - 1, {numberKeys(value + 1), numberKeys(value + 2), numberKeys(value + 3),
-                                 numberKeys(value + 4)});
-    return keys;
-  });
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(v.NEXT_ACTION, "");
-  EXPECT_EQ(v.MISS_COUNT, 4);
-  EXPECT_EQ(soundsOf(kBuzzerMs), 4);
-}
-
-// A wrong whole number's "もういちど" still stands when the pupil looks up a second later to type
-// again, as after every other wrong try: in the captions of products (3 to 8) as well.
-TEST_F(Bunjj61, TryAgainStillStandsWhenThePupilLooksUpToTypeAgainAtTheWholeNumber) {
-  struct Case {
-    int caption;
-    double seedValue;
-  };
-  for (const Case& c : {Case{3, 35}, Case{4, 36}, Case{8, 43}}) {
-    SCOPED_TRACE(testing::Message() << "caption " << c.caption);
-    std::string seen;
-    bool whole = false;
-    size_t wrongAt = 0;  // the entry after the wrong whole number
-    FractionPupil p;
-    p.looksAfter = 1;
-    p.plan = [&](const platform::Canvas& s) {
-      std::vector<std::string> keys = rightEntries(s);
-      const Frac value = readQuestion(s).value;
-      whole = value.d == 1;
-      keys.insert(keys.end() - 1, numberKeys(value.n + 1));
-      wrongAt = keys.size() - 1;
-      return keys;
-    };
-    p.beforeEntry = [&](size_t n) {
-      if (n != wrongAt) return;
-      seen = rt::trim(text(30, 0, 10));
-      w.keepScreen("bunjj61-whole-number-again-" + std::to_string(c.caption));
-    };
-    seed(c.seedValue);
-    seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(c.caption, 1));
-    run();
-    ASSERT_TRUE(whole) << "the question of this draw has no whole value";
-    EXPECT_EQ(seen, "もういちど");
-    EXPECT_EQ(v.MISS_COUNT, 1);
-    EXPECT_EQ(v.RESULT, "合");
-  }
-}
-
-// The widest number each field takes, typed into every field of each step: two digits, three in the
-// single fraction. Each number of the work line stands a blank cell clear of the sign after it and on
-// a bar at least as wide as its ink.
-TEST_F(Bunjj61, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
-  const std::string n = "48";
-  const std::string one = n + kUp + n;                           // layout 1, from the denominator
-  const std::string overOne = n + kUp + n + kRight + n;          // layout 3, from the denominator
-  const std::string two = n + kUp + n + kRight + n + kDown + n;  // from the first denominator
-  const std::string three = two + kRight + n + kUp + n;
-  const std::string single = "480" + kUp + "480";
-  const std::string mixed = n + kUp + n + kDown + n;  // from the whole part
-  const TypedStep cases[] = {
-      {"divisions as fractions", 1, 0, two, 4, 6},   {"common denominator", 1, 1, overOne, 3, 10},
-      {"common denominator", 2, 1, overOne, 3, 10},  {"reciprocal", 3, 0, one, 2, 6},
-      {"product", 3, 1, overOne, 3, 10},             {"reciprocal", 4, 0, one, 2, 6},
-      {"product", 4, 1, overOne, 3, 10},             {"reciprocal", 5, 0, one, 2, 6},
-      {"product", 5, 1, three, 6, 10},               {"reciprocal", 6, 0, one, 2, 6},
-      {"product", 6, 1, three, 6, 10},               {"decimals as fractions", 7, 0, three, 6, 6},
-      {"product", 7, 1, three, 6, 10},               {"product", 8, 1, three, 6, 10},
-      {"single fraction", 1, 2, single, 2, 10, -1, "４８０"},
-      {"mixed number", 1, 3, mixed, 2, 10, -1, "４８", true},
-  };
-  // The mixed number's seed draws a question of an improper value.
-  for (const TypedStep& c : cases)
-    expectNumbersClearAndOnTheirBars(kCode, c, c.mixed ? 66 : 70 + c.caption, rightEntries);
 }
 
 }  // namespace

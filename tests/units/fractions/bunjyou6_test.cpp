@@ -1,5 +1,6 @@
 // BUNJYOU6 (multiplication of fractions): the questions over many draws, the checks of its entries
-// on the worked examples, and pupils at the screen who work, miss, give up and break off.
+// on the worked examples, and what pupils at the screen meet of its own. What it shares with BUNJYO6
+// and BUNJJ61 is held by fraction_drill_test.cpp.
 #include <algorithm>
 #include <cctype>
 #include <ostream>
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fraction_pupil.h"
+#include "drill_readers.h"
 #include "support/answer_pupil.h"
 #include "units/fractions/Bunjyou6.h"
 #include "units/fractions/fraction_drill.h"
@@ -148,73 +149,8 @@ TEST(Bunjyou6Checks, WhatFollowsTheSingleFraction) {
 
 // --- Pupils at the screen.
 
-// The question on the screen as the factors a pupil multiplies (mixed numbers improper), and the
-// improper numerators he is asked first.
-struct Read {
-  std::vector<Frac> factors;
-  std::vector<int> impropers;
-};
-
-Read readQuestion(const platform::Canvas& s) {
-  const auto at = [&s](int col, int row) { return numberAt(s, col, row, 4); };
-  Read r;
-  switch (captionShown(s)) {
-    case 1: r.factors = {{at(4, 1), at(4, 3)}, {at(12, 2), 1}}; break;
-    case 6: r.factors = {{at(11, 1), at(11, 3)}, {at(5, 2), 1}}; break;
-    case 2: {
-      const int d = at(5, 3), improper = d * at(2, 2) + at(5, 1);
-      r.impropers = {improper};
-      r.factors = {{improper, d}, {numbersIn(s.textAt(11, 2, 8)).at(0), 1}};
-      break;
-    }
-    case 3: r.factors = {{at(5, 1), at(5, 3)}, {at(12, 1), at(12, 3)}}; break;
-    case 4: {
-      const auto n = numbersIn(s.textAt(5, 1, 11)), d = numbersIn(s.textAt(5, 3, 11));
-      const int improper = d[0] * at(2, 2) + n[0];
-      r.impropers = {improper};
-      r.factors = {{improper, d[0]}, {n[1], d[1]}};
-      break;
-    }
-    case 5: {
-      const auto n = numbersIn(s.textAt(5, 1, 12)), d = numbersIn(s.textAt(5, 3, 12));
-      const int second = numbersIn(s.textAt(10, 2, 4)).at(0);
-      r.impropers = {d[0] * at(2, 2) + n[0], d[1] * second + n[1]};
-      r.factors = {{r.impropers[0], d[0]}, {r.impropers[1], d[1]}};
-      break;
-    }
-    case 7: {
-      const auto wholes = numbersIn(s.rowText(2));
-      r.factors = {{numbersIn(s.rowText(1)).at(0), numbersIn(s.rowText(3)).at(0)}, {wholes.at(0), 1},
-                   {wholes.at(1), 1}};
-      break;
-    }
-    default: {
-      const auto n = numbersIn(s.rowText(1)), d = numbersIn(s.rowText(3));
-      r.factors = {{n.at(0), d.at(0)}, {n.at(1), d.at(1)}, {n.at(2), d.at(2)}};
-      break;
-    }
-  }
-  return r;
-}
-
-// The entries of the product step: the cancelled factors in the caption's layout.
-std::string productKeys(int caption, const std::vector<Frac>& factors) {
-  const std::vector<Frac> c = crossCancelled(factors);
-  if (caption == 1 || caption == 2 || caption == 6) return twoOverOneKeys(c[0].n, c[1].n, c[0].d * c[1].d);
-  return rowKeys(c);
-}
-
-// Every entry of the question, each right.
-std::vector<std::string> rightEntries(const platform::Canvas& s) {
-  const int caption = captionShown(s);
-  const Read r = readQuestion(s);
-  std::vector<std::string> keys;
-  if (caption == 2 || caption == 4) keys.push_back(numberKeys(r.impropers[0]));
-  if (caption == 5) keys.push_back(numeratorsKeys(r.impropers[0], r.impropers[1]));
-  keys.push_back(productKeys(caption, r.factors));
-  for (const std::string& k : closingKeys(productOf(r.factors))) keys.push_back(k);
-  return keys;
-}
+constexpr auto& readQuestion = readBunjyou6;
+constexpr auto& rightEntries = bunjyou6Entries;
 
 constexpr char kCode[] = "BUNJYOU6";
 
@@ -222,34 +158,6 @@ class Bunjyou6 : public FractionUnitTest {
 protected:
   Bytes booked() { return FractionUnitTest::booked(kCode); }
 };
-
-TEST_F(Bunjyou6, APupilWhoReadsTheScreenPassesEveryCaption) {
-  const auto value = [](const platform::Canvas& s) { return productOf(readQuestion(s).factors); };
-  EXPECT_EQ(passEveryCaption(kCode, 60, rightEntries, value, {4, 4, 4, 4, 4, 4, 4, 4}),
-            (std::set<std::string>{"whole", "mixed", "proper"}));
-}
-
-// "入力不足" and "約分を" count no miss; the chime sounds for the right but unreduced product and
-// again with "約分を".
-TEST_F(Bunjyou6, AnEmptyFieldAndAnUnreducedProductCountNoMiss) {
-  const FractionPupil& p = runWith(kCode, 1, 7, [](const platform::Canvas& s) {
-    const Read r = readQuestion(s);
-    std::vector<std::string> keys = {kEnter};  // the product handed in with every field empty
-    // The product doubled above and below: its value is right, its terms are not the lowest.
-    keys.push_back(twoOverOneKeys(2 * r.factors[0].n, r.factors[1].n, 2 * r.factors[0].d));
-    for (const std::string& k : rightEntries(s)) keys.push_back(k);
-    return keys;
-  });
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(v.MISS_COUNT, 0);
-  EXPECT_TRUE(saw("入力不足"));
-  EXPECT_TRUE(saw("約分を"));
-  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  // "約分を" with its chime, then the product, the single fraction and any closing step.
-  EXPECT_EQ(soundsOf(kChimeMs), 1 + int(p.entries.size()) - 2);
-  // The click after "入力不足", besides the one of each work line shift.
-  EXPECT_GE(soundsOf(kClickMs), 1);
-}
 
 // "入力不足" takes the colour of the misses the question has counted: 5, 6 and 3 after 0, 1 and 2
 // misses, not the colour the digits are typed in. Here at caption 5's improper numerators, handed in
@@ -305,7 +213,7 @@ TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
         entry(rowKeys(doubled), "約分を");
       else
         entry(twoOverOneKeys(doubled[0].n, doubled[1].n, doubled[0].d), "約分を");
-      entry(productKeys(caption, r.factors), "");
+      entry(productKeys(kBunjyou6Writing, caption, crossCancelled(r.factors)), "");
       for (const std::string& k : closingKeys(productOf(r.factors))) entry(k, "");
       return keys;
     };
@@ -321,82 +229,6 @@ TEST_F(Bunjyou6, AMessageStillStandsWhenThePupilLooksUpToTypeAgain) {
     ASSERT_EQ(seen.size() + 1, expected.size());
     for (size_t n = 0; n < seen.size(); ++n)
       if (!expected[n].empty()) EXPECT_EQ(seen[n], expected[n]) << "looking up after entry " << n;
-  }
-}
-
-// A wrong try's "もういちど" still stands when the pupil looks up a second later to type again: at the
-// improper numerators (captions 2 and 4 in a full-width field, caption 5 in the editor) and at the
-// product that the run marks (caption 1), as at every other step.
-TEST_F(Bunjyou6, TryAgainStillStandsWhenThePupilLooksUpToTypeAgain) {
-  for (const int caption : {1, 2, 4, 5}) {
-    SCOPED_TRACE(testing::Message() << "caption " << caption);
-    std::string seen;
-    FractionPupil p;
-    p.looksAfter = 1;
-    p.plan = [caption](const platform::Canvas& s) {
-      const Read r = readQuestion(s);
-      std::vector<std::string> keys = rightEntries(s);
-      if (caption == 1) {
-        const std::vector<Frac> c = crossCancelled(r.factors);
-        keys.insert(keys.begin(), twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d));
-      } else if (caption == 5) {
-        keys.insert(keys.begin(), numeratorsKeys(r.impropers[0] + 1, r.impropers[1]));
-      } else {
-        keys.insert(keys.begin(), numberKeys(r.impropers[0] + 1));
-      }
-      return keys;
-    };
-    p.beforeEntry = [&](size_t n) {
-      if (n == 1) seen = rt::trim(text(30, 0, 10));
-    };
-    seed(50 + caption);
-    seatFractionPupil(w, p);
-    prepareRun(kCode, exerciseOf(caption, 1));
-    run();
-    EXPECT_EQ(seen, "もういちど");
-    EXPECT_EQ(v.MISS_COUNT, 1);
-    EXPECT_EQ(v.RESULT, "合");
-  }
-}
-
-// The widest number each field takes, typed into every field of each step: two digits in the
-// improper numerators, the product and the mixed number, three in the single fraction. Each number of
-// the work line stands a blank cell clear of the sign after it and on a bar at least as wide as its
-// ink. The signs of the question stand clear of its numbers on both sides.
-TEST_F(Bunjyou6, TheWidestNumbersStandClearOfTheirSignsAndOnTheirBars) {
-  const std::string n = "48";
-  const std::string overOne = n + kUp + n + kRight + n;           // layout 3, from the denominator
-  const std::string two = n + kUp + n + kRight + n + kDown + n;  // two fractions, from the first denominator
-  const std::string three = two + kRight + n + kUp + n;
-  const std::string single = "480" + kUp + "480";               // from the denominator
-  const std::string mixed = n + kUp + n + kDown + n;             // from the whole part
-  const TypedStep cases[] = {
-      {"product", 1, 0, overOne, 3, 6},          {"product", 6, 0, overOne, 3, 6},
-      {"improper numerator", 2, 0, n, 1, 6},     {"product", 2, 1, overOne, 3, 10},
-      {"product", 3, 0, two, 4, 6},              {"improper numerator", 4, 0, n, 1, 6},
-      {"product", 4, 1, two, 4, 10},             {"improper numerators", 5, 0, n + kRight + n, 2, 6},
-      {"product", 5, 1, two, 4, 10},             {"product", 7, 0, three, 6, 6},
-      {"product", 8, 0, three, 6, 6},
-      {"single fraction", 1, 1, single, 2, 10, -1, "４８０"},
-      {"single fraction", 2, 2, single, 2, 10, -1, "４８０"},
-      {"mixed number", 2, 3, mixed, 2, 10, -1, "４８", true},
-  };
-  const auto signTouchesADigit = [](const platform::Canvas& s, int row) {
-    const auto digit = [&s, row](int col) {
-      const platform::Cell& c = s.cellAt(col, row);
-      const std::string& ch = c.continuation ? s.cellAt(col - 1, row).ch : c.ch;
-      return isFullWidthDigit(ch) || (ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])));
-    };
-    for (int col = 0; col < 40; ++col)
-      if ((s.cellAt(col, row).ch == "×" || s.cellAt(col, row).ch == "÷") && (digit(col - 1) || digit(col + 2)))
-        return true;
-    return false;
-  };
-  for (const TypedStep& c : cases) {
-    bool questionSignsClear = false;
-    expectNumbersClearAndOnTheirBars(kCode, c, 60 + c.caption, rightEntries,
-                                     [&] { questionSignsClear = !signTouchesADigit(screen(), 2); });
-    EXPECT_TRUE(questionSignsClear) << c.step << " of caption " << c.caption << ": " << screen().rowText(2);
   }
 }
 
@@ -509,67 +341,6 @@ TEST_F(Bunjyou6, OnlyTheFieldBeingTypedIntoShowsACursorMark) {
     EXPECT_GE(marks[entry], 10) << "entry " << entry;
     EXPECT_LE(marks[entry], 16) << "entry " << entry << ": one dotted mark of 30 pixels";
   }
-}
-
-// Two wrong improper numerators and one wrong product make three misses in one question: it is
-// given up with " まちがい " (no answer shown) and the run ends before the next question.
-TEST_F(Bunjyou6, TheThirdMissOfAQuestionOverAllItsStepsGivesItUp) {
-  const FractionPupil& p = runWith(kCode, 6, 11, [](const platform::Canvas& s) {
-    const Read r = readQuestion(s);
-    const std::vector<Frac> c = crossCancelled(r.factors);
-    return std::vector<std::string>{numberKeys(r.impropers[0] + 1), numberKeys(r.impropers[0] + 2),
-                                    numberKeys(r.impropers[0]),
-                                    twoOverOneKeys(c[0].n + 1, c[1].n, c[0].d * c[1].d)};
-  });
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(v.NEXT_ACTION, "");
-  EXPECT_EQ(v.MISS_COUNT, 3);
-  EXPECT_EQ(p.questions, 1) << "the run ends at the top of the next question";
-  EXPECT_EQ(soundsOf(kBuzzerMs), 3);
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back(), "まちがい");
-  EXPECT_TRUE(saw("もういちど"));
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-TEST_F(Bunjyou6, EscInTheEditorBreaksTheRunOff) {
-  runWith(kCode, 10, 12, [](const platform::Canvas&) { return std::vector<std::string>{"3" + kUp + "\x1b"}; });
-  EXPECT_EQ(v.NEXT_ACTION, "\x1b");
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(booked(), failRecord(seconds));
-}
-
-// A wrong whole number is simply asked again: no buzzer, no mark, no miss, as often as it comes.
-TEST_F(Bunjyou6, AWrongWholeNumberIsAskedAgainWithoutAMiss) {
-  int wholeSteps = 0;
-  bool whole = false;
-  // What stands where the whole number is asked, as the pupil looks up to type each of its tries.
-  std::vector<std::string> equalsSigns;
-  size_t planned = 0;
-  const FractionPupil& p = runWith(
-      kCode, 28, 2,
-      [&](const platform::Canvas& s) {
-        std::vector<std::string> keys = rightEntries(s);
-        const Frac value = productOf(readQuestion(s).factors);
-        whole = value.d == 1;
-        if (whole) {
-          ++wholeSteps;
-          keys.insert(keys.end() - 1, {numberKeys(value.n + 1), numberKeys(value.n + 2), numberKeys(value.n + 3)});
-        }
-        planned = keys.size();
-        return keys;
-      },
-      3000,
-      [&](size_t entry) {
-        if (whole && entry + 4 >= planned) equalsSigns.push_back(w.screen().textAt(1, 9, 2));
-      });
-  ASSERT_GT(wholeSteps, 0) << "no question of this draw ended in a whole number";
-  EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  EXPECT_EQ(p.next, p.entries.size());
-  EXPECT_EQ(equalsSigns, std::vector<std::string>(size_t(4 * wholeSteps), "＝")) << "\"＝\" at (1,9) at each try";
 }
 
 }  // namespace
