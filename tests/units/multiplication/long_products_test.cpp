@@ -62,6 +62,7 @@ struct EscInTheTotal {
   UnitExercise run;
   Cursor total;
 };
+void PrintTo(const EscInTheTotal& c, std::ostream* os) { PrintTo(c.run, os); }
 
 class LongProductEsc : public WrittenUnit, public ::testing::WithParamInterface<EscInTheTotal> {};
 
@@ -95,6 +96,7 @@ struct OwnMark {
   std::array<int, 3> by;
   std::array<int, 2> colours;
 };
+void PrintTo(const OwnMark& c, std::ostream* os) { PrintTo(c.run, os); }
 
 class LongProductMark : public WrittenUnit, public ::testing::WithParamInterface<OwnMark> {};
 
