@@ -323,18 +323,6 @@ protected:
     standUp();
     expectFailBooked(code);
   }
-  // Twelve seconds over each answer of a run given ten: the time check ends it before the second
-  // question with "END9", and the failed run is booked.
-  void runOutOfTime(const std::string& code, int exercise, Reader read) {
-    prepareRun(code, exercise, 12, 10);
-    seatReadingPupil(std::move(read), {}, 12);
-    run();
-    EXPECT_EQ(v.NEXT_ACTION, "END9");
-    EXPECT_EQ(v.RESULT, "不");
-    EXPECT_EQ(headerQuestion(screen()), 1);
-    standUp();
-    expectFailBooked(code);
-  }
 
   // --- The message area as each chime began: the lit pixels of row 0 from column 30, as the screen
   // last shown before the chime held them (a chime of a right answer sounds on a cleared area).

@@ -373,8 +373,9 @@ TEST_F(Jyo41, EscAtAnyStepBreaksTheRunOff) {
   EXPECT_EQ(record("JYO41"), failRecord(seconds));
 }
 
-// A question under way when the limit passes is finished; the run ends at the next one's top.
-TEST_F(Jyo41, TheTimeLimitEndsTheRunAtTheTopOfTheNextQuestion) {
+// The limit passes at the third of the first question's four steps: the question is finished, and
+// the run ends at the next one's top.
+TEST_F(Jyo41, AQuestionUnderWayWhenTheLimitPassesIsFinished) {
   seed(67);
   prepareRun("JYO41", 1, 12, 5);
   readingPupil();

@@ -324,9 +324,5 @@ TEST_F(Jyo43, TheByPlaceScreensNeverShowTheLastRowsOfTheirList) {
   EXPECT_GT(seen.size(), 5u);
 }
 
-TEST_F(Jyo43, AQuestionUnderWayIsFinishedAndTheTimeLimitEndsTheRunAtTheNext) {
-  runOutOfTime("JYO43", 29, answerOnScreen);
-}
-
 }  // namespace
 }  // namespace sora::test

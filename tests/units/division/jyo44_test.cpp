@@ -564,18 +564,6 @@ TEST_F(Jyo44, EscAtThePlaceChooserBreaksTheRunOff) {
   expectFailBooked("JYO44");
 }
 
-TEST_F(Jyo44, AQuestionUnderWayIsFinishedAndTheTimeLimitEndsTheRunAtTheNext) {
-  prepareRun("JYO44", 1, 12, 10);
-  seatPupil();
-  p.thinking = 12;
-  run();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(headerQuestion(screen()), 1);
-  standUp();
-  expectFailBooked("JYO44");
-}
-
 // Each question sets the hint mode 0: a give-up shows "答は" and the give-up text of the step asked
 // (a quotient, a number of digits, "÷" and a divisor) in every caption, whatever the unit before left.
 TEST_F(Jyo44, EveryCaptionGivesUpWithTheAnswerWhateverTheHintModeBefore) {

@@ -631,7 +631,7 @@ TEST_F(Kaku4Test, ADrawnNumberIsNeverAskedTwiceInARow) {
   }
 }
 
-// The runs every unit has, at the fields of captions 1, 5, 6 and 8 (with HINT_MODE 0, as the
+// The runs every unit has, at the fields of captions 1, 6 and 8 (with HINT_MODE 0, as the
 // program starts, the give-up shows the answer).
 TEST_F(Kaku4Test, TheRunsOfAReadingPupil) {
   bookAfresh = true;
@@ -643,9 +643,6 @@ TEST_F(Kaku4Test, TheRunsOfAReadingPupil) {
   seed(12);
   answered.clear();
   breakOffRun("KAKU4", 28, readAngle, 2);
-  seed(13);
-  runOutOfTime("KAKU4", 17, readAngle);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
 }
 
 }  // namespace

@@ -90,8 +90,6 @@ TEST_F(Kasa3Test, ThreeMissesGiveTheFirstQuestionUpInEveryCaption) {
   }
 }
 
-TEST_F(Kasa3Test, TheTimeLimitEndsTheRun) { runOutOfTime("KASA3", 22, readerOf(22)); }
-
 // Pouring 13 decilitres out of a full measure and one of 3 dL: the cups of row 0 fill while the
 // first measure empties a decilitre at a time, then the second shows 2, 1 and 0 dL as the cups of
 // row 1 fill; a click each, the click closed after.

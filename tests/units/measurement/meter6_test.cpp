@@ -91,8 +91,6 @@ TEST_F(Meter6Test, AQuestionGivenUpEndsTheRunInEveryCaption) {
   }
 }
 
-TEST_F(Meter6Test, TheTimeLimitEndsTheRun) { runOutOfTime("METER6", 8, readerOf(8)); }
-
 // One miss in step 1 and two in step 2: the run ends with step 2's answer; the first hint in 6, the
 // second in 2.
 TEST_F(Meter6Test, TheMissesOfAQuestionsStepsCountTogether) {

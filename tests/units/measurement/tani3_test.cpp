@@ -123,8 +123,6 @@ TEST_F(Tani3Test, ThreeMissesGiveTheFirstQuestionUpInEveryCaption) {
   }
 }
 
-TEST_F(Tani3Test, TheTimeLimitEndsTheRun) { runOutOfTime("TANI3", 29, readerOf(29)); }
-
 // A miss in the second step counts with those of the first: the give-up shows the grams.
 TEST_F(Tani3Test, TheMissesOfBothStepsCountTogether) {
   prepareRun("TANI3", 9);

@@ -1,5 +1,5 @@
 // JYOU34: two-digit multiplication (2), worked by a pupil who reads the screen; its questions and
-// steps as plain functions.
+// steps as plain functions. What it keeps as JYOU4 does is a row of long_products_test.cpp.
 #include <deque>
 #include <random>
 #include <string>
@@ -16,19 +16,6 @@ namespace {
 using units::jyou34::Question;
 
 class Jyou34 : public WrittenUnit {};
-
-class Jyou34Pass : public Jyou34, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Jyou34Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
-  const int n = GetParam();
-  seed(340 + n);
-  passExercise("JYOU34", n, jyou34Reader(captionOf(n)));
-  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  EXPECT_EQ(soundsOf(kChimeMs), int(answered.size()));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou34Pass, ::testing::Values(2, 6, 12, 14, 18, 22, 27, 31),
-                         [](const auto& info) { return "exercise" + std::to_string(info.param); });
 
 // The practice rows of caption 8 draw nothing for a try: after a miss the right product stands in its
 // row as the next is asked, as a pupil right at once leaves it, never the wrong one.
@@ -56,42 +43,6 @@ TEST_F(Jyou34, TheRightAnswerLeavesNoPictureOfAWrongTry) {
     seed(7);
     run();
   });
-}
-
-TEST_F(Jyou34, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
-  seed(341);
-  failExercise("JYOU34", 14, jyou34Reader(4));
-}
-
-// The unit marks a wrong number itself: "大きい" or "小さい" whatever HINT_MODE holds; only the give-up
-// follows HINT_MODE.
-TEST_F(Jyou34, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
-  for (const float mode : {0.f, 1.f}) {
-    SCOPED_TRACE(mode);
-    hints.clear();
-    hintColors.clear();
-    forgetRowZero();
-    answered.clear();
-    const int buzzers = soundsOf(kBuzzerMs);
-    seed(344);
-    prepareRun("JYOU34", 31);
-    v.HINT_MODE = mode;
-    seatPupil(jyou34Reader(8), [](int field, const Answered& a) -> std::optional<std::string> {
-      return std::to_string(field == 2 ? std::stoll(a.right) - 1 : std::stoll(a.right) + 1);
-    });
-    run();
-    ASSERT_EQ(answered.size(), 3u);
-    ASSERT_GE(hints.size(), 2u);
-    EXPECT_EQ(hints[0], "大きい");
-    EXPECT_EQ(hints[1], "小さい");
-    // Red from the first miss on.
-    EXPECT_EQ(hintColors[0], 2);
-    EXPECT_EQ(hintColors[1], 2);
-    EXPECT_EQ(soundsOf(kBuzzerMs) - buzzers, 3);
-    ASSERT_FALSE(giveUpsShown().empty());
-    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
-              std::string::npos);
-  }
 }
 
 // The note "(一けたずつ)" goes when the total is asked: erased, not printed over with blanks (a blank

@@ -1,5 +1,6 @@
 // JYOU4: three-digit multiplication, worked by a pupil who reads the screen; its questions, the
-// panel's numbers and the steps as plain functions.
+// panel's numbers and the steps as plain functions. What it keeps as JYOU34 does is a row of
+// long_products_test.cpp.
 #include <random>
 #include <string>
 #include <vector>
@@ -15,66 +16,6 @@ namespace {
 using units::jyou4::Question;
 
 class Jyou4 : public WrittenUnit {};
-
-class Jyou4Pass : public Jyou4, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Jyou4Pass, APupilWhoReadsTheScreenPassesAndThePassIsBooked) {
-  const int n = GetParam();
-  seed(40 + n);
-  passExercise("JYOU4", n, jyou4Reader(captionOf(n)));
-  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  EXPECT_EQ(soundsOf(kChimeMs), int(answered.size()));
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryCaption, Jyou4Pass, ::testing::Values(1, 5, 9, 13, 17, 21, 25, 29),
-                         [](const auto& info) { return "exercise" + std::to_string(info.param); });
-
-TEST_F(Jyou4, APupilWhoMissesThreeTimesFailsAndTheFailedRunIsBooked) {
-  seed(41);
-  failExercise("JYOU4", 9, jyou4Reader(3));
-}
-
-TEST_F(Jyou4, EscInTheTotalBreaksTheRunOffAndAFailedRunIsBooked) {
-  seed(42);
-  prepareRun("JYOU4", 21);  // caption 6
-  seatPupil(jyou4Reader(6), [&](int, const Answered& a) -> std::optional<std::string> {
-    if (a.at == Cursor{10, 10}) return kEscKey;
-    return std::nullopt;
-  });
-  run();
-  EXPECT_EQ(answered.back().at, (Cursor{10, 10}));
-  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
-  EXPECT_EQ(v.RESULT, "合");
-  const int seconds = book();
-  EXPECT_EQ(record("JYOU4"), failRecord(seconds));
-}
-
-TEST_F(Jyou4, ItsOwnMarkTellsBiggerOrSmallerWhateverTheHintMode) {
-  for (const float mode : {0.f, 1.f}) {
-    SCOPED_TRACE(mode);
-    hints.clear();
-    hintColors.clear();
-    forgetRowZero();
-    answered.clear();
-    seed(44);
-    prepareRun("JYOU4", 13);  // caption 4: small products
-    v.HINT_MODE = mode;
-    seatPupil(jyou4Reader(4), [](int field, const Answered& a) -> std::optional<std::string> {
-      return std::to_string(field == 1 ? std::stoll(a.right) + 1 : a.right == "0" ? 1 : std::stoll(a.right) - 1);
-    });
-    run();
-    ASSERT_EQ(answered.size(), 3u);
-    ASSERT_GE(hints.size(), 2u);
-    EXPECT_EQ(hints[0], "大きい");
-    EXPECT_EQ(hints[1], answered[1].right == "0" ? "大きい" : "小さい");
-    // Yellow on the question's first miss, red after it.
-    EXPECT_EQ(hintColors[0], 6);
-    EXPECT_EQ(hintColors[1], 2);
-    ASSERT_FALSE(giveUpsShown().empty());
-    EXPECT_NE(giveUpsShown().back().find(mode == 1 ? " まちがい" : "答は " + answered[2].right),
-              std::string::npos);
-  }
-}
 
 // Captions 5 to 7 write each carry small below the row being worked, in the right half of the
 // place it goes to; it is there when the next digit is asked.

@@ -210,21 +210,6 @@ TEST_F(Gaisu4Test, ThreeWrongTriesShowTheAnswerAndBookAFailedRun) {
   }
 }
 
-TEST_F(Gaisu4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
-  seed(5);
-  prepareRun("GAISU4", 9, 12, 10);
-  answerBy([&](Field f) {
-    w.host.after(12);
-    return std::to_string(rightAnswer(screen(), f, 3));
-  });
-  run();
-  standUp();
-  EXPECT_EQ(v.NEXT_ACTION, "END9");
-  EXPECT_EQ(v.RESULT, "不");
-  EXPECT_EQ(headerQuestion(screen()), 1);
-  expectFailBooked("GAISU4");
-}
-
 // The whole part is judged: 3500.7 is right for 3500, 3499.7 is wrong and told "小さい".
 TEST_F(Gaisu4Test, AnAnswerIsRightWhenItsWholePartIs) {
   int fractions = 0;

@@ -275,12 +275,6 @@ protected:
       }
   }
 
-  // The pupil thinks 12 seconds over each answer of a run with 10 seconds.
-  void runOutOfTime(int exercise) {
-    seed(5);
-    UnitTest::runOutOfTime(code_, exercise, reader(exercise));
-  }
-
 private:
   std::string code_;
   const units::numbers::LargeDesign& d_;

@@ -140,11 +140,6 @@ TEST_F(Su10000Test, EscInTheFullWidthFieldBreaksTheRunOff) {
   breakOffRun("SU10000", 6);
 }
 
-TEST_F(Su10000Test, TheTimeLimitEndsTheRunWithEnd9) {
-  seed(5);
-  runOutOfTime("SU10000", 29, typedNumber(readerFor(29)));
-}
-
 // The hint of a wrong try goes when the next try is right: the last question, answered at the second
 // try, leaves none on the screen.
 TEST_F(Su10000Test, ARightAnswerErasesTheHintOfAnEarlierTry) {

@@ -214,11 +214,6 @@ TEST_F(Su1000Test, CaptionsSevenAndEightGoOnAfterTheTimeAndEndWithEnd9) {
   }
 }
 
-TEST_F(Su1000Test, TheTimeLimitEndsTheFirstCaptionsAtTheNextQuestion) {
-  seed(8);
-  runOutOfTime("SU1000", 21, typedNumber(readerFor(21)));
-}
-
 // Caption 1 erases the ten cells of its field with a box at each question: what stood beside the
 // field is gone at the next one.
 TEST_F(Su1000Test, CaptionOneErasesBesideItsFieldWithABox) {

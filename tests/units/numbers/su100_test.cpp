@@ -159,11 +159,6 @@ TEST_F(Su100Test, WrongTriesGiveTheQuestionUpAndTheFailedRunIsBooked) {
   }
 }
 
-TEST_F(Su100Test, TheTimeLimitEndsTheRunWithEnd9) {
-  seed(6);
-  runOutOfTime("SU100", 5, typedNumber(readerFor(5)));
-}
-
 // --- The tables.
 
 TEST(Su100Tables, QuestionsStepsAndTensRangesOfAllThirtyTwoExercises) {

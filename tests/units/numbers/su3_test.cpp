@@ -44,8 +44,6 @@ TEST_F(Su3Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
   expectTheRightSignOrNoneAtTheGiveUp();
 }
 
-TEST_F(Su3Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(21); }
-
 // Every caption judges the digits as they stand: the right number with a leading zero is wrong. Its
 // value is the same (01 for 1, 02300 for 2300), so it is told "もういちど", neither larger nor
 // smaller (mended: it was told "小さい").

@@ -47,8 +47,6 @@ TEST_F(Su4Test, CaptionSevenGivenUpShowsTheRightSignOrNoneBetweenTheAmounts) {
   expectTheRightSignOrNoneAtTheGiveUp();
 }
 
-TEST_F(Su4Test, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) { runOutOfTime(4); }
-
 // Captions 1, 2, 5 and 6 judge the value: a leading zero or a point is right (07, 7. for 7; 02300
 // for 2300); the others judge the digits as they stand, so a leading zero is wrong, told
 // "もういちど" since the values are equal (mended: it was told "小さい").

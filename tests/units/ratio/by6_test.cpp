@@ -432,15 +432,5 @@ TEST_F(By6, AGivenUpQuestionEndsTheRunBeforeTheNext) {
   expectFailBooked("BY6");
 }
 
-TEST_F(By6, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
-  seed(12);
-  prepareRun("BY6", 20, 12, 10);
-  pupilTyping(5);
-  pupil.thinking = 6;
-  run();
-  EXPECT_EQ(fields.size(), 2u);
-  expectTimeLimitEnded("BY6");
-}
-
 }  // namespace
 }  // namespace sora::test

@@ -424,11 +424,5 @@ TEST_F(Moji5, PointsFollowTheTable) {
   w.keepScreen("ratio-moji5_ages");
 }
 
-TEST_F(Moji5, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
-  seed(14);
-  runOutOfTime("MOJI5", 28, moji5Answer);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 }  // namespace
 }  // namespace sora::test

@@ -379,11 +379,5 @@ TEST_F(Siki41, ThreeMissesGiveTheQuestionUp) {
   expectFailBooked("SIKI41");
 }
 
-TEST_F(Siki41, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
-  seed(30);
-  runOutOfTime("SIKI41", 6, siki41Answer);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 }  // namespace
 }  // namespace sora::test

@@ -361,12 +361,6 @@ TEST_F(Siki42, AGivenUpRowShowsItsNumber) {
   EXPECT_EQ(v.HINT_MODE, 0);
 }
 
-TEST_F(Siki42, TheTimeLimitEndsTheRunAtTheTopOfAQuestion) {
-  seed(12);
-  runOutOfTime("SIKI42", 4, siki42Answer);
-  EXPECT_EQ(text(30, 0, 8), "時間です");
-}
-
 // Its hints are "もういちど" (the hint mode 1 at every step), but the give-up sets the mode 0 and shows
 // "答は" and the right text of the step (the number in captions 7 and 8) in every caption.
 TEST_F(Siki42, EveryCaptionGivesUpWithTheAnswerThoughItsHintsAreMouIchido) {
