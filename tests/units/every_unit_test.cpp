@@ -2628,8 +2628,9 @@ INSTANTIATE_TEST_SUITE_P(Units, EveryExercise, ::testing::ValuesIn(playedCaption
 // answer from the answer loop (AnswerPupil), the answers before right at once:
 // - the teacher's time limit (10 s, the pupil thinking 12 s before each try) is found at the next
 //   question's time check: "時間です", "不" and "END9", and a failed run booked; the run ends there,
-//   its first question worked to its end, but where its unit's rules play it to its end
-//   (kRunsToItsEnd). A caption's level held is the first from its own whose run has a next
+//   its first question worked to its end (the same run played without a limit asks its next answer
+//   in the next question), but where its unit's rules play it to its end (kRunsToItsEnd) or look at
+//   the limit between a question's steps too (kStopsBetweenSteps). A caption's level held is the first from its own whose run has a next
 //   question and keeps no clock of its own (a race's or a typing run's bar: RUN_MODE);
 // - Esc at an answer (the first, second or third of the run, or its last where it has fewer)
 //   breaks the run off there: Esc in NEXT_ACTION, RESULT "合" (nothing was missed), and a failed
@@ -2674,6 +2675,24 @@ const std::map<std::string, RunsOn, std::less<>> kRunsToItsEnd = {
     {"SU1000", {7, "the lines of captions 7 and 8 run to their end"}},
 };
 
+// Units whose limit is looked at before a question's later steps too, so that the question under way
+// is cut short where the limit passed, and why.
+const std::map<std::string, std::string, std::less<>> kStopsBetweenSteps = {
+    {"BY6", "before each step of its question (By6.TheTimeLimitEndsTheRunBeforeTheNextStep)"},
+    {"JYO4", "before each rule step (Jyo4.TheTimeLimitEndsTheRunBeforeTheNextStep)"},
+    {"BUNSU51", "between its steps (Bunsu51.TheTimeLimitEndsTheRunBetweenTheSteps)"},
+    {"REKISI6", "before each event of a question (Rekisi6Run.TheTimeLimitEndsTheRun)"},
+    {"QQ23", "before each step of a question"},
+    {"TOKEI2", "before each step of a question"},
+    {"JYOU34", "before each step of a question"},
+    {"JYOU4", "before each step of a question"},
+    {"BUNSU6", "before each step of a question"},
+    {"BUNJYOU6", "before each step of a question"},
+    {"BUNJYO6", "before each step of a question"},
+    {"BUNJJ61", "before each step of a question"},
+    {"BUNJJ62", "before each step of a question"},
+};
+
 // Units whose give-up shows nothing at all, and why.
 const std::map<std::string, std::string, std::less<>> kSilentGiveUp = {
     {"BUNSU42", "the third miss gives the question up with nothing shown"},
@@ -2716,6 +2735,22 @@ protected:
     }
   }
 
+  // The question of the answer after the `answered` that the limit let be asked, in the same run
+  // played without a limit and broken off there (0: the run has no answer after them).
+  int questionOfTheNextAnswer(int exercise, int answered) {
+    seed(exercise);
+    std::vector<AnswerSeen> seen;
+    {
+      AnswerPupil pupil(w, {}, answered);
+      play(exercise);
+      seen = pupil.answers();
+    }
+    standUp();
+    if (int(seen.size()) == answered) return 0;
+    EXPECT_EQ(int(seen.size()), answered + 1) << "the run without a limit asked " << seen.size() << " answers";
+    return seen.empty() ? 0 : seen.back().question;
+  }
+
   void expectFailedRunBooked() {
     standUp();
     if (unit().info->slot > 0)
@@ -2727,7 +2762,7 @@ protected:
 
 TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   if (kOwnClock.contains(code())) GTEST_SKIP() << kOwnClock.at(code());
-  int held = 0;
+  int held = 0, cutShort = 0;
   for (const int caption : captions()) {
     const auto runsOn = kRunsToItsEnd.find(code());
     const bool toItsEnd = runsOn != kRunsToItsEnd.end() && caption >= runsOn->second.fromCaption;
@@ -2735,6 +2770,7 @@ TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
       const int exercise = exerciseOf(caption, 1 + (caption + k) % 4);
       SCOPED_TRACE("exercise " + std::to_string(exercise));
       std::vector<AnswerSeen> seen;
+      seed(exercise);
       {
         AnswerPupil pupil(w);
         pupil.thinkFor(12);
@@ -2760,10 +2796,20 @@ TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
         }
       }
       expectFailedRunBooked();
+      if (!toItsEnd) {
+        const int next = questionOfTheNextAnswer(exercise, int(seen.size()));
+        if (next == 1) ++cutShort;
+        if (!kStopsBetweenSteps.contains(code()))
+          EXPECT_NE(next, 1) << "the limit ended the run at answer " << seen.size() << " of the first question, "
+                             << "before its next";
+      }
       break;
     }
   }
   EXPECT_GT(held, 0) << "no run of the unit has a next question and no clock of its own";
+  if (kStopsBetweenSteps.contains(code()))
+    EXPECT_GT(cutShort, 0) << "no question was cut short by the limit, though it is looked at "
+                           << kStopsBetweenSteps.at(code());
 }
 
 TEST_P(EveryUnitRun, EscBreaksTheRunOff) {

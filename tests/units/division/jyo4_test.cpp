@@ -322,6 +322,22 @@ TEST_F(Jyo4, ThreeWrongPlacesFailTheRunWithTheHintOfTheModeThatStands) {
   EXPECT_EQ(record("JYO4"), failRecord(seconds));
 }
 
+// The limit is looked at before each rule step too: the run ends inside the first question.
+TEST_F(Jyo4, TheTimeLimitEndsTheRunBeforeTheNextStep) {
+  seed(95);
+  prepareRun("JYO4", 29, 12, 5);
+  auto reading = reader();
+  w.host.setResponder([&](platform::fake::FakeHost& host) {
+    if (findCursor(screen(), "_")) host.after(3);
+    reading(host);
+  });
+  run();
+  EXPECT_EQ(fields.size(), 2u);  // the first question's two rule steps
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  expectFailBooked("JYO4");
+}
+
 TEST_F(Jyo4, EscAtADigitBreaksTheRunOff) {
   seed(94);
   prepareRun("JYO4", 17);

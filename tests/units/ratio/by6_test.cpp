@@ -432,5 +432,17 @@ TEST_F(By6, AGivenUpQuestionEndsTheRunBeforeTheNext) {
   expectFailBooked("BY6");
 }
 
+// The limit is looked at before each step of a question too: the run ends before the third step of
+// the first question, not at the next question.
+TEST_F(By6, TheTimeLimitEndsTheRunBeforeTheNextStep) {
+  seed(12);
+  prepareRun("BY6", 20, 12, 10);
+  pupilTyping(5);
+  pupil.thinking = 6;
+  run();
+  EXPECT_EQ(fields.size(), 2u);
+  expectTimeLimitEnded("BY6");
+}
+
 }  // namespace
 }  // namespace sora::test
