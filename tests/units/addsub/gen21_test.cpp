@@ -1,4 +1,5 @@
 // GEN21: two-digit written subtraction, worked by a pupil at the screen.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,37 @@ TEST_F(Gen21, APupilWhoTypesEveryDigitRightPassesAndTheShellsClockStands) {
   EXPECT_EQ(soundsOf(kChimeMs), 10);
   const int seconds = book();
   EXPECT_EQ(record("GEN21"), passRecord(1, seconds));
+}
+
+// The unit is reached past the turn of the second the shell started the run in (a machine slow to
+// begin it). The limit still counts from the shell's start: the pupil types the first question's
+// tens just as two seconds have passed since then, and the next question's top, less than a second
+// later, finds the limit run out. The study time booked counts from there too.
+TEST_F(Gen21, TheTimeLimitAndTheBookedTimeCountFromTheShellsStart) {
+  constexpr int kLimit = 2;
+  seed(21);
+  w.host.setClock(36000.5);
+  prepareRun("GEN21", 1, 12, kLimit);
+  const float shellStart = v.START_TIME;
+  ASSERT_EQ(shellStart, 36000);
+  w.host.advance(36001.05 - w.host.clock());
+  std::vector<std::string> headers;
+  pupil([&](std::optional<Cursor> c) -> std::string {
+    if (!c) return "";
+    headers.push_back(rt::trim(screen().rowText(0).substr(0, 12)));
+    if (c->col == 7) w.host.after(shellStart + kLimit - w.host.clock());
+    return key(rightDigit(screen(), *c));
+  });
+  run();
+  EXPECT_EQ(headers, (std::vector<std::string>{"[1]1/5", "[1]1/5"}));
+  EXPECT_EQ(v.NEXT_ACTION, "END9");
+  EXPECT_EQ(v.RESULT, "不");
+  EXPECT_NE(screen().rowText(0).find("時間です"), std::string::npos) << screen().rowText(0);
+  EXPECT_EQ(v.START_TIME, shellStart);
+  const double end = w.host.clock();
+  const int seconds = book();
+  EXPECT_EQ(seconds, int(std::floor(end)) - int(shellStart));
+  EXPECT_EQ(record("GEN21"), failRecord(seconds));
 }
 
 TEST_F(Gen21, APupilWhoMissesThreeTimesFailsAndTheBorrowPromptComesAtEveryTry) {

@@ -421,5 +421,54 @@ TEST_F(Jyo42, EscAndTheTimeLimitEndTheRun) {
   EXPECT_EQ(v.RESULT, "不");
 }
 
+// Esc at a key of the fact that captions 3 and 4 ask as two keys: at its first factor, or at its
+// second once the first is typed. The run is broken off there and a failed run is booked; nothing
+// was missed, so the result stands passed.
+struct FactEsc {
+  const char* name;
+  int exercise;
+  Field escAt;     // the first factor (7,3) or the second (11,3)
+  int occurrence;  // Esc the occurrence-th time the pupil sees that cell
+};
+
+void PrintTo(const FactEsc& c, std::ostream* os) { *os << c.name; }
+
+class Jyo42FactEsc : public Jyo42, public ::testing::WithParamInterface<FactEsc> {};
+
+TEST_P(Jyo42FactEsc, EscAtEitherKeyOfTheFactBreaksTheRunOff) {
+  const FactEsc& c = GetParam();
+  seed(90 + c.exercise);
+  prepareRun("JYO42", c.exercise);
+  int seenAt = 0;
+  bool escaped = false, askedAfterEsc = false;
+  pupil([&](std::optional<Field> f) -> std::string {
+    if (!f) return "";
+    if (escaped) {
+      if (!askedAfterEsc) ADD_FAILURE() << "the cursor stands at (" << f->col << "," << f->row << ") after Esc";
+      askedAfterEsc = true;
+      return "";  // the script runs dry
+    }
+    if (*f == c.escAt && ++seenAt == c.occurrence) {
+      escaped = true;
+      return kEscKey;
+    }
+    return keysFor(*f);
+  }, "_");
+  run();
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+  EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(soundsOf(kBuzzerMs), 0);
+  const int seconds = book();
+  EXPECT_EQ(record("JYO42"), failRecord(seconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Jyo42FactEsc,
+    ::testing::Values(FactEsc{"FirstFactorCaption3", 9, {7, 3}, 1}, FactEsc{"SecondFactorCaption3", 10, {11, 3}, 1},
+                      FactEsc{"SecondFactorCaption4", 13, {11, 3}, 1},
+                      FactEsc{"SecondFactorOfTheThirdQuestion", 16, {11, 3}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sora::test
