@@ -153,6 +153,53 @@ INSTANTIATE_TEST_SUITE_P(
                    kNotRead, Hold::WholeFile}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
+// Only Esc gives a wait up: Enter, a digit or a space typed at its rows leave the screen waiting, and
+// it shows the records once the other machine lets pupil 5's record of JYOU31 go.
+struct KeysAtTheRows {
+  const char* name;
+  void (*screen)();
+  std::deque<std::string> keys;  // once it shows the records
+  std::string shown;             // a text of what it shows
+  bool inMenu = true;
+};
+void PrintTo(const KeysAtTheRows& c, std::ostream* os) { *os << c.name; }
+
+class OtherKeysAtTheRows : public HeldRecords, public ::testing::WithParamInterface<KeysAtTheRows> {};
+
+TEST_P(OtherKeysAtTheRows, LeaveTheScreenToComeOnceTheRecordsAreFree) {
+  const KeysAtTheRows& k = GetParam();
+  if (!k.inMenu) {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    session().SAVED_FONT_SIZE = 0;
+  }
+  other_.hold(unitPath("JYOU31"), slot(3, 2, 5), records::kUnitRecordLength);
+  Meeting m{k.keys, k.inMenu ? 28 : 12};
+  m.freeAfter = 90;
+  m.atRows = {"\r", "7", " "};
+  std::string shown;
+  bool givenUpShown = false;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    for (int r = 0; r < c.rows(); ++r) givenUpShown = givenUpShown || c.rowText(r).find(kNotRead) != std::string::npos;
+  };
+  m.beforeKey = [&](const std::string&) {
+    if (shown.empty())
+      for (int r = 0; r < w.screen().rows(); ++r) shown += w.screen().rowText(r) + "\n";
+  };
+  const Met met = meet(k.screen, m);
+  w.host.onPresent = nullptr;
+
+  EXPECT_EQ(met.waitingRows, (std::vector<std::string>{kWaiting, kGiveUp}));
+  EXPECT_FALSE(givenUpShown) << "a key other than Esc gave the wait up";
+  EXPECT_NE(shown.find(k.shown), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OtherKeysAtTheRows,
+    ::testing::Values(KeysAtTheRows{"ClassTable", record_screens::CLASSTABLE0, {"0"}, "ごろう      5  3   1"},
+                      KeysAtTheRows{"ClassScreen", record_screens::CLASSVIEW0, {"0\r"}, "3回   5分", false}),
+    [](const ::testing::TestParamInfo<KeysAtTheRows>& info) { return std::string(info.param.name); });
+
 // Given up at the first number, the diagnosis screen asks again as it asked first: no progress text
 // of the opening left beside the field, the field in its own colour.
 TEST_F(HeldRecords, TheDiagnosisScreenAsksForTheNumberAgainAsAtFirst) {

@@ -25,6 +25,7 @@ struct Keeping {
   bool atLoad;     // kept from the pupil's number on; else from the start of his run on
   double seconds;  // how long the waiting screen stands before the record comes free; 0: Esc then
   std::string keysLeft = "";  // typed as the run ends, while the screen stands still at the booking
+  std::vector<std::string> atRows = {};  // typed at the waiting rows, one at each look, before it is free
 };
 void PrintTo(const Keeping& k, std::ostream* os) { *os << k.name; }
 
@@ -69,6 +70,13 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
   g_play.keysLeft = k.keysLeft;
   std::vector<std::string> givenUpRows;
   double freedAt = 0;
+  // Told as it shows: a visit whose wait was given up where it was to go on ends with its steps left.
+  bool givenUpShown = false;
+  w.host.onPresent = [&](const platform::Canvas& c) {
+    if (givenUpShown || !showsText(c, givenUpText)) return;
+    givenUpShown = true;
+    if (!givesUp) ADD_FAILURE() << "the wait was given up: " << givenUpText;
+  };
   enterUnit().when(atNumberPrompt, "12\r", keepAt(k.atLoad));
   if (!k.atLoad) pupil.when(atExercisePrompt, "5\r", keepAt(true));
   if (givesUp) {
@@ -80,6 +88,7 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
               })
         .when([&](const platform::Canvas& c) { return atNumberPrompt(c) && !showsText(c, givenUpText); }, "55\r");
   } else {
+    for (const std::string& key : k.atRows) pupil.when(waitingFor(0), key);
     pupil.when(waitingFor(k.seconds), "", [&] {
       free();
       freedAt = w.host.clock();
@@ -88,6 +97,7 @@ TEST_P(RecordKeptElsewhere, TheProgramWaitsAndSaysSoUntilItIsFreeOrThePupilGives
     pupil.when(atNumberPrompt, "55\r");
   }
   runVisit();
+  w.host.onPresent = nullptr;
 
   EXPECT_EQ(waitingRows_, (std::vector<std::string>{"  " + std::string(records_wait::kWaitingForRecords),
                                                     "  " + std::string(records_wait::kHowToGiveUp)}));
@@ -111,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordKeptElsewhere,
                                            Keeping{"LoadGivenUp", true, 0}, Keeping{"BookingGivenUp", false, 0},
                                            // His Esc at a screen that seemed to hang is no answer to the
                                            // rows that came after it: the run is booked all the same.
-                                           Keeping{"EscBeforeTheRowsIsDropped", false, 90, kEsc}),
+                                           Keeping{"EscBeforeTheRowsIsDropped", false, 90, kEsc},
+                                           // Only Esc gives the wait up: Enter, a digit or a space
+                                           // typed at the rows leave it waiting for the record.
+                                           Keeping{"LoadWaitsOnPastOtherKeys", true, 90, "", {"\r", "7", " "}},
+                                           Keeping{"BookingWaitsOnPastOtherKeys", false, 90, "", {"\r", "7", " "}}),
                          [](const ::testing::TestParamInfo<Keeping>& info) { return std::string(info.param.name); });
 
 // The opening of a unit's records writes its progress text, 12 cells cleared, at the start of the row

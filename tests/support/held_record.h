@@ -50,13 +50,15 @@ private:
 // for a key (after `beforeKey` has seen each), until the rows from `waitRow` say that it waits for
 // the records. He then gives up with Esc, or, when `freeAfter` is given, lets the wait stand that many
 // seconds of the program's clock (`meanwhile` happens at its first look) until the other machine lets
-// the record go. The keys left go in after that.
+// the record go; meanwhile `atRows` go in at the rows, one at each look. The keys left go in after
+// that.
 struct Meeting {
   std::deque<std::string> keys;
   int waitRow = 12;
   std::optional<double> freeAfter;
   std::function<void()> meanwhile;
   std::function<void(const std::string&)> beforeKey;
+  std::deque<std::string> atRows;
   // The first row of the wait, and what ends it after `freeAfter`: the records waited for, let go by
   // the other machine, unless told otherwise (a share that fails, and answers again).
   std::string waiting = "  " + std::string(records_wait::kWaitingForRecords);
@@ -82,6 +84,11 @@ inline Met meet(World& w, HeldRecord& held, const std::function<void()>& screen,
         if (m.meanwhile) m.meanwhile();
       }
       if (!m.freeAfter) host.type(platform::key::kEscStr);
+      if (m.freeAfter && !m.atRows.empty()) {
+        host.type(m.atRows.front());
+        m.atRows.pop_front();
+        return;
+      }
       if (m.freeAfter && w.host.clock() - *since >= *m.freeAfter) m.free ? m.free() : held.free();
       return;
     }
@@ -98,6 +105,7 @@ inline Met meet(World& w, HeldRecord& held, const std::function<void()>& screen,
   screen();
   w.host.setResponder({});
   EXPECT_TRUE(m.keys.empty()) << "keys left: the screen ended early";
+  EXPECT_TRUE(m.atRows.empty()) << "keys meant for the rows left: the wait ended early";
   EXPECT_TRUE(since.has_value()) << "the screen never said that it waits";
   return met;
 }
