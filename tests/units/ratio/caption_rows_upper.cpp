@@ -346,7 +346,7 @@ const SubjectRows kRows{
             {"JUNRETU6", 2, {{At::Screen, " を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{3}", {32, 2}, 3, {6})}, kAllInSix},
             {"JUNRETU6", 3, {{At::Screen, "を ならべよう"}, drawnMatching(At::EveryTry, "[0-9]{4}", {34, 2}, 4, {6})}, kAllInSix},
             {"JUNRETU6", 4, {{At::Screen, "を ならべよう"}}, kAllInSix},
-            {"JUNRETU6", captions(5, 7), {{At::Screen, "総当たり戦の組み合わせは"}, {At::Screen, "対"}, kSecondTeam}, kAllInSix},
+            {"JUNRETU6", captions(5, 7), {{At::Screen, "総当たり戦の組み合わせは"}, drawn(At::EveryTry, "対", {31, 3}, 7), kSecondTeam}, kAllInSix},
             {"JUNRETU6", 8, {{At::Screen, "６種類を選ぶと"}, drawnMatching(At::EveryTry, "[0-9]{6}", {24, 3}, 6, {6})}, kAllInSix},
         },
     .ranges =
