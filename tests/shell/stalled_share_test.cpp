@@ -1,10 +1,10 @@
 // A file server that stalls: a hard NFS mount while its server restarts, an SMB client reconnecting,
 // a disk that hangs. One call of a pupil's load or of his run's booking blocks for seconds, and the
 // screen must not stand still meanwhile: the two rows say within a second of the wait's start that
-// the program waits, a key typed before they came is no answer to them, and Esc at them gives up at
-// once. The call that comes back after the give-up changes nothing and keeps no lock. The call
-// blocks here until the test lets it go (files::CallHoldForTests); the program's clock is the test
-// back end's, so that every moment below is the same on any machine.
+// the program waits, a key typed before they came is no answer to them, and Esc at them (no other
+// key) gives up at once. The call that comes back after the give-up changes nothing and keeps no
+// lock. The call blocks here until the test lets it go (files::CallHoldForTests); the program's clock
+// is the test back end's, so that every moment below is the same on any machine.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/calls.h"
 #include "platform/program_end.h"
@@ -48,6 +49,7 @@ struct Stall {
   std::string keysLeft = "";  // typed as the run ends, at a screen that stands still
   bool names = false;         // the "名前有" setting: each booking writes the class's marker record first
   int nth = 1;                // the call of that kind that blocks: the marker's write is the first
+  std::vector<std::string> atRows = {};  // typed at the rows while the call blocks, one at each look
 };
 void PrintTo(const Stall& s, std::ostream* os) { *os << s.name; }
 
@@ -102,8 +104,16 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
     platform::RecordFile("c:\\qx\\RFn\\KA11.RF", records::kUnitRecordLength)
         .write(records::kBlockRecords, records::markerRecord(33));
   }
+  // Told as it shows: a wait given up where it was to go on ends the visit with its steps left.
+  if (!k.givesUp)
+    w.host.onPresent = [givenUpText, told = std::make_shared<bool>(false)](const platform::Canvas& c) {
+      if (*told || !showsText(c, givenUpText)) return;
+      *told = true;
+      ADD_FAILURE() << "the wait was given up: " << givenUpText;
+    };
   const ScreenTimes times(w);
   bool heldAtGivingUp = false;
+  size_t typedWhileHeld = 0;
   const auto at = [&](Pupil::Look look) { return following(k.seconds, std::move(look)); };
   enterUnit().when(atNumberPrompt, "12\r", [&] {
     if (k.atLoad) stallAt(k.kind, k.nth);
@@ -118,6 +128,8 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
               }),
               "55\r");
   } else {
+    for (const std::string& key : k.atRows)
+      pupil.when(at(shows(kWaiting)), key, [&] { typedWhileHeld += stall_->holding() ? 1 : 0; });
     if (k.atLoad) pupil.when(at(atExercisePrompt), "5\r");
     pupil.when(at(atNumberPrompt), "55\r");
   }
@@ -145,6 +157,7 @@ TEST_P(ShareStalls, TheRowsStandWithinASecondAndEscGivesUpAtOnce) {
           << "the marker written after the give-up stands";
     }
   } else {
+    EXPECT_EQ(typedWhileHeld, k.atRows.size()) << "a key meant for the rows came only once the call was back";
     EXPECT_EQ(g_play.runs, 1);
     EXPECT_EQ(after.passes, 2) << "the run is booked once the call comes back";
     EXPECT_EQ(after.status.substr(0, 5), "10001");
@@ -168,7 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         // it goes back too; or it went through, and the record's write lands late: both go back.
         Stall{"MarkerWriteStalls4_3sGivenUp", false, CallKind::Write, 4.3, true, "", true, 1},
         Stall{"WriteAfterTheMarkerStalls4_3sGivenUp", false, CallKind::Write, 4.3, true, "", true, 2},
+        // Only Esc gives up while the call blocks: Enter, a digit or a space at the rows leave the
+        // wait on, and the load goes on or the run is booked once the call comes back.
+        Stall{"BookingsOpeningStalls4_3sPastOtherKeys", false, CallKind::Open, 4.3, false, "", false, 1,
+              {"\r", "7", " "}},
         Stall{"LoadStalls1_5s", true, CallKind::Open, 1.5, false},
+        Stall{"LoadStalls4_3sPastOtherKeys", true, CallKind::Lock, 4.3, false, "", false, 1, {"\r", "7", " "}},
         Stall{"LoadStalls4_3sGivenUp", true, CallKind::Lock, 4.3, true}),
     [](const ::testing::TestParamInfo<Stall>& info) { return std::string(info.param.name); });
 
