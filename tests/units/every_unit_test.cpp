@@ -2676,21 +2676,25 @@ const std::map<std::string, RunsOn, std::less<>> kRunsToItsEnd = {
 };
 
 // Units whose limit is looked at before a question's later steps too, so that the question under way
-// is cut short where the limit passed, and why.
-const std::map<std::string, std::string, std::less<>> kStopsBetweenSteps = {
-    {"BY6", "before each step of its question (By6.TheTimeLimitEndsTheRunBeforeTheNextStep)"},
-    {"JYO4", "before each rule step (Jyo4.TheTimeLimitEndsTheRunBeforeTheNextStep)"},
-    {"BUNSU51", "between its steps (Bunsu51.TheTimeLimitEndsTheRunBetweenTheSteps)"},
-    {"REKISI6", "before each event of a question (Rekisi6Run.TheTimeLimitEndsTheRun)"},
-    {"QQ23", "before each step of a question"},
-    {"TOKEI2", "before each step of a question"},
-    {"JYOU34", "before each step of a question"},
-    {"JYOU4", "before each step of a question"},
-    {"BUNSU6", "before each step of a question"},
-    {"BUNJYOU6", "before each step of a question"},
-    {"BUNJYO6", "before each step of a question"},
-    {"BUNJJ61", "before each step of a question"},
-    {"BUNJJ62", "before each step of a question"},
+// is cut short where the limit passed: the captions whose run held is cut short, and why.
+struct StopsBetween {
+  std::set<int> captions;
+  std::string why;
+};
+const std::map<std::string, StopsBetween, std::less<>> kStopsBetweenSteps = {
+    {"BY6", {{1}, "before each step of its question (By6.TheTimeLimitEndsTheRunBeforeTheNextStep)"}},
+    {"JYO4", {{6}, "before each rule step (Jyo4.TheTimeLimitEndsTheRunBeforeTheNextStep)"}},
+    {"BUNSU51", {{8}, "between its steps (Bunsu51.TheTimeLimitEndsTheRunBetweenTheSteps)"}},
+    {"REKISI6", {{7, 8}, "before each event of a question (Rekisi6Run.TheTimeLimitEndsTheRun)"}},
+    {"QQ23", {{8}, "before each step of a question"}},
+    {"TOKEI2", {{7}, "before each step of a question"}},
+    {"JYOU34", {{6}, "before each step of a question"}},
+    {"JYOU4", {{5, 7}, "before each step of a question"}},
+    {"BUNSU6", {{1, 6, 8}, "before each step of a question"}},
+    {"BUNJYOU6", {{6}, "before each step of a question"}},
+    {"BUNJYO6", {{3}, "before each step of a question"}},
+    {"BUNJJ61", {{5}, "before each step of a question"}},
+    {"BUNJJ62", {{5}, "before each step of a question"}},
 };
 
 // Units whose give-up shows nothing at all, and why.
@@ -2762,7 +2766,7 @@ protected:
 
 TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
   if (kOwnClock.contains(code())) GTEST_SKIP() << kOwnClock.at(code());
-  int held = 0, cutShort = 0;
+  int held = 0;
   for (const int caption : captions()) {
     const auto runsOn = kRunsToItsEnd.find(code());
     const bool toItsEnd = runsOn != kRunsToItsEnd.end() && caption >= runsOn->second.fromCaption;
@@ -2798,8 +2802,11 @@ TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
       expectFailedRunBooked();
       if (!toItsEnd) {
         const int next = questionOfTheNextAnswer(exercise, int(seen.size()));
-        if (next == 1) ++cutShort;
-        if (!kStopsBetweenSteps.contains(code()))
+        const auto stops = kStopsBetweenSteps.find(code());
+        if (stops != kStopsBetweenSteps.end() && stops->second.captions.contains(caption))
+          EXPECT_EQ(next, 1) << "the first question was worked to its end, though the limit is looked at "
+                             << stops->second.why;
+        else
           EXPECT_NE(next, 1) << "the limit ended the run at answer " << seen.size() << " of the first question, "
                              << "before its next";
       }
@@ -2807,9 +2814,6 @@ TEST_P(EveryUnitRun, TheTimeLimitEndsTheRunAtTheNextQuestion) {
     }
   }
   EXPECT_GT(held, 0) << "no run of the unit has a next question and no clock of its own";
-  if (kStopsBetweenSteps.contains(code()))
-    EXPECT_GT(cutShort, 0) << "no question was cut short by the limit, though it is looked at "
-                           << kStopsBetweenSteps.at(code());
 }
 
 TEST_P(EveryUnitRun, EscBreaksTheRunOff) {
