@@ -97,6 +97,8 @@ struct NothingRow {
   int unreducedColour;    // of "約分を"
   bool clickAfterMissing;  // "入力不足" is followed by a click
   bool doublesCancelled;   // the factors doubled as the pupil cancels them, else as they stand
+  bool atSingle = false;   // handed in at the single fraction (the value doubled), else at the first entry
+  int unreducedChimes = 1;  // the chimes of the unreduced entry
 };
 void PrintTo(const NothingRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
@@ -104,9 +106,12 @@ const NothingRow kNothingRows[] = {
     {&kBunjyo6, "a letter", 1, 5, aLetter, true, 2, 2, false, true},
     {&kBunjyo6, "Backspace", 1, 5, aDigitTakenBack, false, 2, 2, false, true},
     {&kBunjyo6, "Backspace at the last field", 1, 5, theLastNumberTakenBack, false, 2, 2, false, true},
-    // Told in the colour of the question's misses: 5 before any.
-    {&kBunjyou6, "every field empty", 1, 7, emptyFields, true, 5, 2, true, false},
+    // Told in the colour of the question's misses: 5 before any. No click at the product; one at the
+    // single fraction.
+    {&kBunjyou6, "every field empty", 1, 7, emptyFields, true, 5, 2, false, false},
     {&kBunjj61, "every field empty", 1, 32, emptyFields, false, 5, 0, false, false},
+    {&kBunjyou6, "single fraction every field empty", 1, 7, emptyFields, true, 5, 2, true, false, true, 2},
+    {&kBunjj61, "single fraction every field empty", 1, 32, emptyFields, true, 5, 5, false, false, true, 1},
 };
 
 using NothingHandedIn = DrillTable<NothingRow>;
@@ -114,16 +119,31 @@ using NothingHandedIn = DrillTable<NothingRow>;
 TEST_P(NothingHandedIn, CountsNoMiss) {
   const NothingRow& c = row();
   const DrillUnit& u = unit();
+  // How many sounds had played when "入力不足" first stood.
+  size_t soundsAtMissing = 0;
+  bool missingShown = false;
+  const auto messagesSeen = watching;
+  watching = [&](const platform::Canvas& s) {
+    messagesSeen(s);
+    if (!missingShown && rt::trim(s.textAt(30, 0, 10)) == "入力不足") {
+      missingShown = true;
+      soundsAtMissing = w.host.sounds.size();
+    }
+  };
   const FractionPupil& p = runWith(u.code, c.exercise, c.seed, [&](const platform::Canvas& s) {
-    std::vector<std::string> keys = {c.nothing(u, s)};
-    if (c.unreduced) {
+    const Read r = u.read(s);
+    std::vector<std::string> keys = u.rightEntries(s);
+    const size_t at = c.atSingle ? keys.size() - closingKeys(r.value).size() : 0;
+    std::vector<std::string> nothing = {c.nothing(u, s)};
+    if (c.unreduced && c.atSingle) {
+      nothing.push_back(oneFractionKeys({2 * r.value.n, 2 * r.value.d}));
+    } else if (c.unreduced) {
       // The first factor doubled above and below: the value is right, the terms are not the lowest.
-      const Read r = u.read(s);
       std::vector<Frac> doubled = c.doublesCancelled ? crossCancelled(r.factors) : r.factors;
       doubled[0] = {2 * doubled[0].n, 2 * doubled[0].d};
-      keys.push_back(productKeys(*u.writing, captionShown(s), doubled));
+      nothing.push_back(productKeys(*u.writing, captionShown(s), doubled));
     }
-    for (const std::string& k : u.rightEntries(s)) keys.push_back(k);
+    keys.insert(keys.begin() + std::ptrdiff_t(at), nothing.begin(), nothing.end());
     return keys;
   });
   EXPECT_EQ(v.RESULT, "合");
@@ -132,8 +152,12 @@ TEST_P(NothingHandedIn, CountsNoMiss) {
   EXPECT_EQ(colorOf("入力不足"), c.missingColour);
   EXPECT_EQ(colorOf("約分を"), c.unreduced ? c.unreducedColour : -1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  EXPECT_EQ(soundsOf(kChimeMs), int(p.entries.size()) - 1) << "the unreduced product and each right entry";
+  const int rights = int(p.entries.size()) - (c.unreduced ? 2 : 1);
+  EXPECT_EQ(soundsOf(kChimeMs), rights + (c.unreduced ? c.unreducedChimes : 0)) << "the unreduced entry and each right one";
   if (c.clickAfterMissing) EXPECT_GE(soundsOf(kClickMs), 1);
+  ASSERT_TRUE(missingShown);
+  ASSERT_LT(soundsAtMissing, w.host.sounds.size());
+  EXPECT_EQ(w.host.sounds[soundsAtMissing].lengthMs == kClickMs, c.clickAfterMissing) << "the sound after 入力不足";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, NothingHandedIn, testing::ValuesIn(kNothingRows), rowName<NothingRow>);
