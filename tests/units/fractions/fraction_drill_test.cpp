@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NothingHandedIn, testing::ValuesIn(kNothingRows)
 enum class Misses {
   ImpropersThenProduct,  // two wrong improper numerators, the right one, a wrong product
   FirstEntryThrice,      // the first entry wrong three times
+  MixedNumberThrice,     // every entry right up to the mixed number, its whole part one too many three times
 };
 
 struct GiveUpRow {
@@ -179,6 +180,7 @@ struct GiveUpRow {
   Misses misses;
   std::string nextAction;
   const char* standsAtEnd;  // what the message area shows as the run ends; nullptr: not held
+  int giveUpColour = -1;    // of " まちがい "; -1: not held
 };
 void PrintTo(const GiveUpRow& r, std::ostream* os) { *os << r.unit->code; }
 
@@ -186,6 +188,7 @@ const GiveUpRow kGiveUpRows[] = {
     {&kBunjyo6, "", 6, 21, Misses::ImpropersThenProduct, "", nullptr},
     {&kBunjyou6, "", 6, 11, Misses::ImpropersThenProduct, "", nullptr},
     {&kBunjj61, "", 3, 31, Misses::FirstEntryThrice, kEscKey, "まちがい"},
+    {&kBunjj61, "mixed number", 1, 8, Misses::MixedNumberThrice, kEscKey, "まちがい", 7},
 };
 
 using ThirdMiss = DrillTable<GiveUpRow>;
@@ -197,6 +200,13 @@ TEST_P(ThirdMiss, GivesTheQuestionUpAndFailsTheRun) {
     const Read r = u.read(s);
     const int caption = captionShown(s);
     if (c.misses == Misses::FirstEntryThrice) return std::vector<std::string>(3, wrongChainFirstKeys(caption, r));
+    if (c.misses == Misses::MixedNumberThrice) {
+      std::vector<std::string> keys = u.rightEntries(s);
+      if (r.value.d == 1 || r.value.n < r.value.d) return keys;
+      keys.back() = mixedKeys(r.value.n / r.value.d + 1, {r.value.n % r.value.d, r.value.d});
+      keys.insert(keys.end(), 2, keys.back());
+      return keys;
+    }
     return std::vector<std::string>{impropersKeys(r, 1), impropersKeys(r, 2), impropersKeys(r),
                                     wrongProductKeys(*u.writing, caption, r.factors)};
   });
@@ -209,6 +219,13 @@ TEST_P(ThirdMiss, GivesTheQuestionUpAndFailsTheRun) {
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), "まちがい");
   if (c.standsAtEnd) EXPECT_EQ(rt::trim(text(30, 0, 10)), c.standsAtEnd);
+  if (c.giveUpColour >= 0) {
+    // The colour of its ink: the first cell of the message area that is not blank.
+    int col = 30;
+    while (col < 40 && (screen().cellAt(col, 0).ch.empty() || screen().cellAt(col, 0).ch == " ")) ++col;
+    ASSERT_LT(col, 40);
+    EXPECT_EQ(screen().cellAt(col, 0).color, c.giveUpColour);
+  }
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }
