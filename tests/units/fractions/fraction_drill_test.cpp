@@ -97,6 +97,8 @@ struct NothingRow {
   int unreducedColour;    // of "約分を"
   bool clickAfterMissing;  // "入力不足" is followed by a click
   bool doublesCancelled;   // the factors doubled as the pupil cancels them, else as they stand
+  bool atSingle = false;   // handed in at the single fraction (the value doubled), else at the first entry
+  int unreducedChimes = 1;  // the chimes of the unreduced entry
 };
 void PrintTo(const NothingRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
@@ -104,9 +106,12 @@ const NothingRow kNothingRows[] = {
     {&kBunjyo6, "a letter", 1, 5, aLetter, true, 2, 2, false, true},
     {&kBunjyo6, "Backspace", 1, 5, aDigitTakenBack, false, 2, 2, false, true},
     {&kBunjyo6, "Backspace at the last field", 1, 5, theLastNumberTakenBack, false, 2, 2, false, true},
-    // Told in the colour of the question's misses: 5 before any.
-    {&kBunjyou6, "every field empty", 1, 7, emptyFields, true, 5, 2, true, false},
+    // Told in the colour of the question's misses: 5 before any. No click at the product; one at the
+    // single fraction.
+    {&kBunjyou6, "every field empty", 1, 7, emptyFields, true, 5, 2, false, false},
     {&kBunjj61, "every field empty", 1, 32, emptyFields, false, 5, 0, false, false},
+    {&kBunjyou6, "single fraction every field empty", 1, 7, emptyFields, true, 5, 2, true, false, true, 2},
+    {&kBunjj61, "single fraction every field empty", 1, 32, emptyFields, true, 5, 5, false, false, true, 1},
 };
 
 using NothingHandedIn = DrillTable<NothingRow>;
@@ -114,16 +119,31 @@ using NothingHandedIn = DrillTable<NothingRow>;
 TEST_P(NothingHandedIn, CountsNoMiss) {
   const NothingRow& c = row();
   const DrillUnit& u = unit();
+  // How many sounds had played when "入力不足" first stood.
+  size_t soundsAtMissing = 0;
+  bool missingShown = false;
+  const auto messagesSeen = watching;
+  watching = [&](const platform::Canvas& s) {
+    messagesSeen(s);
+    if (!missingShown && rt::trim(s.textAt(30, 0, 10)) == "入力不足") {
+      missingShown = true;
+      soundsAtMissing = w.host.sounds.size();
+    }
+  };
   const FractionPupil& p = runWith(u.code, c.exercise, c.seed, [&](const platform::Canvas& s) {
-    std::vector<std::string> keys = {c.nothing(u, s)};
-    if (c.unreduced) {
+    const Read r = u.read(s);
+    std::vector<std::string> keys = u.rightEntries(s);
+    const size_t at = c.atSingle ? keys.size() - closingKeys(r.value).size() : 0;
+    std::vector<std::string> nothing = {c.nothing(u, s)};
+    if (c.unreduced && c.atSingle) {
+      nothing.push_back(oneFractionKeys({2 * r.value.n, 2 * r.value.d}));
+    } else if (c.unreduced) {
       // The first factor doubled above and below: the value is right, the terms are not the lowest.
-      const Read r = u.read(s);
       std::vector<Frac> doubled = c.doublesCancelled ? crossCancelled(r.factors) : r.factors;
       doubled[0] = {2 * doubled[0].n, 2 * doubled[0].d};
-      keys.push_back(productKeys(*u.writing, captionShown(s), doubled));
+      nothing.push_back(productKeys(*u.writing, captionShown(s), doubled));
     }
-    for (const std::string& k : u.rightEntries(s)) keys.push_back(k);
+    keys.insert(keys.begin() + std::ptrdiff_t(at), nothing.begin(), nothing.end());
     return keys;
   });
   EXPECT_EQ(v.RESULT, "合");
@@ -132,8 +152,12 @@ TEST_P(NothingHandedIn, CountsNoMiss) {
   EXPECT_EQ(colorOf("入力不足"), c.missingColour);
   EXPECT_EQ(colorOf("約分を"), c.unreduced ? c.unreducedColour : -1);
   EXPECT_EQ(soundsOf(kBuzzerMs), 0);
-  EXPECT_EQ(soundsOf(kChimeMs), int(p.entries.size()) - 1) << "the unreduced product and each right entry";
+  const int rights = int(p.entries.size()) - (c.unreduced ? 2 : 1);
+  EXPECT_EQ(soundsOf(kChimeMs), rights + (c.unreduced ? c.unreducedChimes : 0)) << "the unreduced entry and each right one";
   if (c.clickAfterMissing) EXPECT_GE(soundsOf(kClickMs), 1);
+  ASSERT_TRUE(missingShown);
+  ASSERT_LT(soundsAtMissing, w.host.sounds.size());
+  EXPECT_EQ(w.host.sounds[soundsAtMissing].lengthMs == kClickMs, c.clickAfterMissing) << "the sound after 入力不足";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, NothingHandedIn, testing::ValuesIn(kNothingRows), rowName<NothingRow>);
@@ -145,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Units, NothingHandedIn, testing::ValuesIn(kNothingRows)
 enum class Misses {
   ImpropersThenProduct,  // two wrong improper numerators, the right one, a wrong product
   FirstEntryThrice,      // the first entry wrong three times
+  MixedNumberThrice,     // every entry right up to the mixed number, its whole part one too many three times
 };
 
 struct GiveUpRow {
@@ -155,6 +180,7 @@ struct GiveUpRow {
   Misses misses;
   std::string nextAction;
   const char* standsAtEnd;  // what the message area shows as the run ends; nullptr: not held
+  int giveUpColour = -1;    // of " まちがい "; -1: not held
 };
 void PrintTo(const GiveUpRow& r, std::ostream* os) { *os << r.unit->code; }
 
@@ -162,6 +188,7 @@ const GiveUpRow kGiveUpRows[] = {
     {&kBunjyo6, "", 6, 21, Misses::ImpropersThenProduct, "", nullptr},
     {&kBunjyou6, "", 6, 11, Misses::ImpropersThenProduct, "", nullptr},
     {&kBunjj61, "", 3, 31, Misses::FirstEntryThrice, kEscKey, "まちがい"},
+    {&kBunjj61, "mixed number", 1, 8, Misses::MixedNumberThrice, kEscKey, "まちがい", 7},
 };
 
 using ThirdMiss = DrillTable<GiveUpRow>;
@@ -173,6 +200,13 @@ TEST_P(ThirdMiss, GivesTheQuestionUpAndFailsTheRun) {
     const Read r = u.read(s);
     const int caption = captionShown(s);
     if (c.misses == Misses::FirstEntryThrice) return std::vector<std::string>(3, wrongChainFirstKeys(caption, r));
+    if (c.misses == Misses::MixedNumberThrice) {
+      std::vector<std::string> keys = u.rightEntries(s);
+      if (r.value.d == 1 || r.value.n < r.value.d) return keys;
+      keys.back() = mixedKeys(r.value.n / r.value.d + 1, {r.value.n % r.value.d, r.value.d});
+      keys.insert(keys.end(), 2, keys.back());
+      return keys;
+    }
     return std::vector<std::string>{impropersKeys(r, 1), impropersKeys(r, 2), impropersKeys(r),
                                     wrongProductKeys(*u.writing, caption, r.factors)};
   });
@@ -185,6 +219,13 @@ TEST_P(ThirdMiss, GivesTheQuestionUpAndFailsTheRun) {
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), "まちがい");
   if (c.standsAtEnd) EXPECT_EQ(rt::trim(text(30, 0, 10)), c.standsAtEnd);
+  if (c.giveUpColour >= 0) {
+    // The colour of its ink: the first cell of the message area that is not blank.
+    int col = 30;
+    while (col < 40 && (screen().cellAt(col, 0).ch.empty() || screen().cellAt(col, 0).ch == " ")) ++col;
+    ASSERT_LT(col, 40);
+    EXPECT_EQ(screen().cellAt(col, 0).color, c.giveUpColour);
+  }
   const int seconds = book();
   EXPECT_EQ(booked(), failRecord(seconds));
 }
