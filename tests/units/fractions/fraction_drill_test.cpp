@@ -225,8 +225,11 @@ INSTANTIATE_TEST_SUITE_P(Units, EscAtAnEntry, testing::ValuesIn(kEscRows), rowNa
 
 // --- A wrong try's "もういちど" still stands when the pupil looks up a second later to type again,
 // at every question that has the row's step: one miss with the buzzer, and the question passes.
+// Where the row says, the digits of the try after the wrong one and of the next step's first try
+// echo in colour 7 or in the colour of the "もういちど" that stood.
 
-enum class Step { Impropers, Product, WholeNumber };
+enum class Step { Impropers, Product, WholeNumber, ChainFirst, ChainSecond, SingleFraction };
+enum class Echo { NotHeld, Seven, Message };
 
 struct TryAgainRow {
   const DrillUnit* unit;
@@ -234,6 +237,8 @@ struct TryAgainRow {
   Step step;
   int exercise;
   double seed;
+  Echo again = Echo::NotHeld;  // the try after the wrong one
+  Echo next = Echo::NotHeld;   // the next step's first try
 };
 void PrintTo(const TryAgainRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
@@ -248,6 +253,9 @@ const TryAgainRow kTryAgainRows[] = {
     {&kBunjj61, "whole number caption 3", Step::WholeNumber, exerciseOf(3, 1), 35},
     {&kBunjj61, "whole number caption 4", Step::WholeNumber, exerciseOf(4, 1), 36},
     {&kBunjj61, "whole number caption 8", Step::WholeNumber, exerciseOf(8, 1), 41},
+    {&kBunjj61, "first entry caption 3", Step::ChainFirst, exerciseOf(3, 1), 42, Echo::Seven, Echo::Seven},
+    {&kBunjj61, "second entry caption 3", Step::ChainSecond, exerciseOf(3, 1), 44, Echo::Message, Echo::Seven},
+    {&kBunjj61, "single fraction caption 1", Step::SingleFraction, exerciseOf(1, 1), 43, Echo::Message},
 };
 
 using TryAgain = DrillTable<TryAgainRow>;
@@ -259,6 +267,42 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   int wrongs = 0;
   bool lastWronged = false;
   size_t wrongAt = 0;  // the entry after the wrong one
+  // The colour of the first digit that changes on the screen as each watched entry is typed, against
+  // the screen as the pupil looked up; and the colour that was expected of it.
+  std::vector<std::string> looked;
+  int watched = -1;
+  std::vector<int> echoes, expectedEchoes;
+  const auto messagesSeen = watching;
+  watching = [&](const platform::Canvas& s) {
+    messagesSeen(s);
+    if (watched < 0) return;
+    for (int row = 1; row < 14; ++row)
+      for (int col = 0; col < 40; ++col) {
+        const platform::Cell& cell = s.cellAt(col, row);
+        const std::string now = cell.ch + "/" + std::to_string(cell.color);
+        const bool digit = isFullWidthDigit(cell.ch) || (cell.ch.size() == 1 && std::isdigit(static_cast<unsigned char>(cell.ch[0])));
+        if (digit && now != looked[size_t(40 * row + col)]) {
+          echoes.push_back(cell.color);
+          watched = -1;
+          return;
+        }
+      }
+  };
+  const auto watch = [&](int expected) {
+    const platform::Canvas& s = w.screen();
+    looked.assign(40 * 14, "");
+    for (int row = 1; row < 14; ++row)
+      for (int col = 0; col < 40; ++col)
+        looked[size_t(40 * row + col)] = s.cellAt(col, row).ch + "/" + std::to_string(s.cellAt(col, row).color);
+    watched = 1;
+    expectedEchoes.push_back(expected);
+  };
+  const auto colourOf = [&](Echo e) {
+    if (e == Echo::Seven) return 7;
+    const int message = w.screen().cellAt(30, 0).color;
+    EXPECT_NE(message, 7) << "a message in 7 would tell the two apart by nothing";
+    return message;
+  };
   FractionPupil p;
   p.looksAfter = 1;
   p.plan = [&](const platform::Canvas& s) {
@@ -274,6 +318,17 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
     } else if (c.step == Step::WholeNumber && r.value.d == 1) {
       keys.insert(keys.end() - 1, numberKeys(r.value.n + 1));
       wrongAt = keys.size() - 1;
+    } else if (c.step == Step::ChainFirst) {
+      keys.insert(keys.begin(), wrongChainFirstKeys(captionShown(s), r));
+      wrongAt = 1;
+    } else if (c.step == Step::ChainSecond) {
+      Read wrong = r;
+      ++wrong.second[0].n;
+      keys.insert(keys.begin() + 1, chainSecondKeys(captionShown(s), wrong));
+      wrongAt = 2;
+    } else if (c.step == Step::SingleFraction) {
+      keys.insert(keys.begin() + 2, oneFractionKeys({r.value.n + 1, r.value.d}));
+      wrongAt = 3;
     } else {
       lastWronged = false;
       return keys;
@@ -283,6 +338,9 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   };
   p.beforeEntry = [&](size_t n) {
     if (lastWronged && n == wrongAt) seen.push_back(rt::trim(text(30, 0, 10)));
+    watched = -1;
+    if (lastWronged && n == wrongAt && c.again != Echo::NotHeld) watch(colourOf(c.again));
+    if (lastWronged && n == wrongAt + 1 && c.next != Echo::NotHeld) watch(colourOf(c.next));
   };
   seed(c.seed);
   seatFractionPupil(w, p);
@@ -293,6 +351,7 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   EXPECT_EQ(soundsOf(kBuzzerMs), wrongs);
   EXPECT_EQ(v.MISS_COUNT, lastWronged ? 1 : 0);
   EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(echoes, expectedEchoes) << "the echoes of the watched tries";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, TryAgain, testing::ValuesIn(kTryAgainRows), rowName<TryAgainRow>);
