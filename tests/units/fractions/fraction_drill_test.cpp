@@ -223,6 +223,48 @@ TEST_P(EscAtAnEntry, BreaksTheRunOff) {
 
 INSTANTIATE_TEST_SUITE_P(Units, EscAtAnEntry, testing::ValuesIn(kEscRows), rowName<EscRow>);
 
+// The colour of the first digit that changes on the screen as a watched entry is typed, against the
+// screen as the pupil looked up before typing it; and the colour each was expected in.
+class EchoWatch {
+public:
+  EchoWatch(World& w, std::function<void(const platform::Canvas&)>& watching) : w_(w) {
+    const auto before = watching;
+    watching = [this, before](const platform::Canvas& s) {
+      before(s);
+      if (!on_) return;
+      for (int row = 1; row < kRows; ++row)
+        for (int col = 0; col < 40; ++col)
+          if (digitAt(s, col, row) && look(s, col, row) != looked_[size_t(40 * row + col)]) {
+            seen.push_back(s.cellAt(col, row).color);
+            on_ = false;
+            return;
+          }
+    };
+  }
+  void watch(int colour) {
+    looked_.assign(40 * kRows, "");
+    for (int row = 1; row < kRows; ++row)
+      for (int col = 0; col < 40; ++col) looked_[size_t(40 * row + col)] = look(w_.screen(), col, row);
+    on_ = true;
+    expected.push_back(colour);
+  }
+  void stop() { on_ = false; }
+  std::vector<int> seen, expected;
+
+private:
+  static constexpr int kRows = 14;
+  static std::string look(const platform::Canvas& s, int col, int row) {
+    return s.cellAt(col, row).ch + "/" + std::to_string(s.cellAt(col, row).color);
+  }
+  static bool digitAt(const platform::Canvas& s, int col, int row) {
+    const std::string& ch = s.cellAt(col, row).ch;
+    return isFullWidthDigit(ch) || (ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])));
+  }
+  World& w_;
+  bool on_ = false;
+  std::vector<std::string> looked_;
+};
+
 // --- A wrong try's "もういちど" still stands when the pupil looks up a second later to type again,
 // at every question that has the row's step: one miss with the buzzer, and the question passes.
 // Where the row says, the digits of the try after the wrong one and of the next step's first try
@@ -267,36 +309,7 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   int wrongs = 0;
   bool lastWronged = false;
   size_t wrongAt = 0;  // the entry after the wrong one
-  // The colour of the first digit that changes on the screen as each watched entry is typed, against
-  // the screen as the pupil looked up; and the colour that was expected of it.
-  std::vector<std::string> looked;
-  int watched = -1;
-  std::vector<int> echoes, expectedEchoes;
-  const auto messagesSeen = watching;
-  watching = [&](const platform::Canvas& s) {
-    messagesSeen(s);
-    if (watched < 0) return;
-    for (int row = 1; row < 14; ++row)
-      for (int col = 0; col < 40; ++col) {
-        const platform::Cell& cell = s.cellAt(col, row);
-        const std::string now = cell.ch + "/" + std::to_string(cell.color);
-        const bool digit = isFullWidthDigit(cell.ch) || (cell.ch.size() == 1 && std::isdigit(static_cast<unsigned char>(cell.ch[0])));
-        if (digit && now != looked[size_t(40 * row + col)]) {
-          echoes.push_back(cell.color);
-          watched = -1;
-          return;
-        }
-      }
-  };
-  const auto watch = [&](int expected) {
-    const platform::Canvas& s = w.screen();
-    looked.assign(40 * 14, "");
-    for (int row = 1; row < 14; ++row)
-      for (int col = 0; col < 40; ++col)
-        looked[size_t(40 * row + col)] = s.cellAt(col, row).ch + "/" + std::to_string(s.cellAt(col, row).color);
-    watched = 1;
-    expectedEchoes.push_back(expected);
-  };
+  EchoWatch echo(w, watching);
   const auto colourOf = [&](Echo e) {
     if (e == Echo::Seven) return 7;
     const int message = w.screen().cellAt(30, 0).color;
@@ -338,9 +351,9 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   };
   p.beforeEntry = [&](size_t n) {
     if (lastWronged && n == wrongAt) seen.push_back(rt::trim(text(30, 0, 10)));
-    watched = -1;
-    if (lastWronged && n == wrongAt && c.again != Echo::NotHeld) watch(colourOf(c.again));
-    if (lastWronged && n == wrongAt + 1 && c.next != Echo::NotHeld) watch(colourOf(c.next));
+    echo.stop();
+    if (lastWronged && n == wrongAt && c.again != Echo::NotHeld) echo.watch(colourOf(c.again));
+    if (lastWronged && n == wrongAt + 1 && c.next != Echo::NotHeld) echo.watch(colourOf(c.next));
   };
   seed(c.seed);
   seatFractionPupil(w, p);
@@ -351,7 +364,7 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   EXPECT_EQ(soundsOf(kBuzzerMs), wrongs);
   EXPECT_EQ(v.MISS_COUNT, lastWronged ? 1 : 0);
   EXPECT_EQ(v.RESULT, "合");
-  EXPECT_EQ(echoes, expectedEchoes) << "the echoes of the watched tries";
+  EXPECT_EQ(echo.seen, echo.expected) << "the echoes of the watched tries";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, TryAgain, testing::ValuesIn(kTryAgainRows), rowName<TryAgainRow>);
