@@ -471,9 +471,9 @@ TEST_P(WholeNumberStep, HasNoTryLimit) {
 INSTANTIATE_TEST_SUITE_P(Units, WholeNumberStep, testing::ValuesIn(kWholeRows), rowName<WholeRow>);
 
 // --- The widest number each field takes, typed into every field of each step: two digits, three in
-// the single fraction. Each number of the work line stands a blank cell clear of the sign after it
-// and on a bar at least as wide as its ink; the signs of the question stand clear of its numbers on
-// both sides.
+// the single fraction and in the chains' whole number. Each number of the work line stands a blank
+// cell clear of the sign after it and on a bar at least as wide as its ink; the signs of the question
+// stand clear of its numbers on both sides.
 
 const std::string kN = "48";
 const std::string kOne = kN + kUp + kN;                           // layout 1, from the denominator
@@ -537,7 +537,8 @@ const WidestRows kWidestRows[] = {
       {{"product", 7, 1, kThree, 6, 10}, 77},
       {{"product", 8, 1, kThree, 6, 10}, 78},
       {{"single fraction", 1, 2, kSingle, 2, 10, -1, "４８０"}, 71},
-      {{"mixed number", 1, 3, kMixed, 2, 10, -1, "４８", true}, 66}}},
+      {{"mixed number", 1, 3, kMixed, 2, 10, -1, "４８", true}, 66},
+      {{"whole number", 3, 2, "480", 0, 10, -1, "４８０", false, 5}, 73}}},
 };
 
 // Whether a sign of the question on text row `row` touches a digit on either side.
