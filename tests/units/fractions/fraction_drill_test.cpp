@@ -264,10 +264,55 @@ TEST_P(EscAtAnEntry, BreaksTheRunOff) {
 
 INSTANTIATE_TEST_SUITE_P(Units, EscAtAnEntry, testing::ValuesIn(kEscRows), rowName<EscRow>);
 
+// The colour of the first digit that changes on the screen as a watched entry is typed, against the
+// screen as the pupil looked up before typing it; and the colour each was expected in.
+class EchoWatch {
+public:
+  EchoWatch(World& w, std::function<void(const platform::Canvas&)>& watching) : w_(w) {
+    const auto before = watching;
+    watching = [this, before](const platform::Canvas& s) {
+      before(s);
+      if (!on_) return;
+      for (int row = 1; row < kRows; ++row)
+        for (int col = 0; col < 40; ++col)
+          if (digitAt(s, col, row) && look(s, col, row) != looked_[size_t(40 * row + col)]) {
+            seen.push_back(s.cellAt(col, row).color);
+            on_ = false;
+            return;
+          }
+    };
+  }
+  void watch(int colour) {
+    looked_.assign(40 * kRows, "");
+    for (int row = 1; row < kRows; ++row)
+      for (int col = 0; col < 40; ++col) looked_[size_t(40 * row + col)] = look(w_.screen(), col, row);
+    on_ = true;
+    expected.push_back(colour);
+  }
+  void stop() { on_ = false; }
+  std::vector<int> seen, expected;
+
+private:
+  static constexpr int kRows = 14;
+  static std::string look(const platform::Canvas& s, int col, int row) {
+    return s.cellAt(col, row).ch + "/" + std::to_string(s.cellAt(col, row).color);
+  }
+  static bool digitAt(const platform::Canvas& s, int col, int row) {
+    const std::string& ch = s.cellAt(col, row).ch;
+    return isFullWidthDigit(ch) || (ch.size() == 1 && std::isdigit(static_cast<unsigned char>(ch[0])));
+  }
+  World& w_;
+  bool on_ = false;
+  std::vector<std::string> looked_;
+};
+
 // --- A wrong try's "もういちど" still stands when the pupil looks up a second later to type again,
 // at every question that has the row's step: one miss with the buzzer, and the question passes.
+// Where the row says, the digits of the try after the wrong one and of the next step's first try
+// echo in colour 7 or in the colour of the "もういちど" that stood.
 
-enum class Step { Impropers, Product, WholeNumber };
+enum class Step { Impropers, Product, WholeNumber, ChainFirst, ChainSecond, SingleFraction };
+enum class Echo { NotHeld, Seven, Message };
 
 struct TryAgainRow {
   const DrillUnit* unit;
@@ -275,6 +320,8 @@ struct TryAgainRow {
   Step step;
   int exercise;
   double seed;
+  Echo again = Echo::NotHeld;  // the try after the wrong one
+  Echo next = Echo::NotHeld;   // the next step's first try
 };
 void PrintTo(const TryAgainRow& r, std::ostream* os) { *os << r.unit->code << " " << r.name; }
 
@@ -289,6 +336,9 @@ const TryAgainRow kTryAgainRows[] = {
     {&kBunjj61, "whole number caption 3", Step::WholeNumber, exerciseOf(3, 1), 35},
     {&kBunjj61, "whole number caption 4", Step::WholeNumber, exerciseOf(4, 1), 36},
     {&kBunjj61, "whole number caption 8", Step::WholeNumber, exerciseOf(8, 1), 41},
+    {&kBunjj61, "first entry caption 3", Step::ChainFirst, exerciseOf(3, 1), 42, Echo::Seven, Echo::Seven},
+    {&kBunjj61, "second entry caption 3", Step::ChainSecond, exerciseOf(3, 1), 44, Echo::Message, Echo::Seven},
+    {&kBunjj61, "single fraction caption 1", Step::SingleFraction, exerciseOf(1, 1), 43, Echo::Message},
 };
 
 using TryAgain = DrillTable<TryAgainRow>;
@@ -300,6 +350,13 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   int wrongs = 0;
   bool lastWronged = false;
   size_t wrongAt = 0;  // the entry after the wrong one
+  EchoWatch echo(w, watching);
+  const auto colourOf = [&](Echo e) {
+    if (e == Echo::Seven) return 7;
+    const int message = w.screen().cellAt(30, 0).color;
+    EXPECT_NE(message, 7) << "a message in 7 would tell the two apart by nothing";
+    return message;
+  };
   FractionPupil p;
   p.looksAfter = 1;
   p.plan = [&](const platform::Canvas& s) {
@@ -315,6 +372,17 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
     } else if (c.step == Step::WholeNumber && r.value.d == 1) {
       keys.insert(keys.end() - 1, numberKeys(r.value.n + 1));
       wrongAt = keys.size() - 1;
+    } else if (c.step == Step::ChainFirst) {
+      keys.insert(keys.begin(), wrongChainFirstKeys(captionShown(s), r));
+      wrongAt = 1;
+    } else if (c.step == Step::ChainSecond) {
+      Read wrong = r;
+      ++wrong.second[0].n;
+      keys.insert(keys.begin() + 1, chainSecondKeys(captionShown(s), wrong));
+      wrongAt = 2;
+    } else if (c.step == Step::SingleFraction) {
+      keys.insert(keys.begin() + 2, oneFractionKeys({r.value.n + 1, r.value.d}));
+      wrongAt = 3;
     } else {
       lastWronged = false;
       return keys;
@@ -324,6 +392,9 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   };
   p.beforeEntry = [&](size_t n) {
     if (lastWronged && n == wrongAt) seen.push_back(rt::trim(text(30, 0, 10)));
+    echo.stop();
+    if (lastWronged && n == wrongAt && c.again != Echo::NotHeld) echo.watch(colourOf(c.again));
+    if (lastWronged && n == wrongAt + 1 && c.next != Echo::NotHeld) echo.watch(colourOf(c.next));
   };
   seed(c.seed);
   seatFractionPupil(w, p);
@@ -334,6 +405,7 @@ TEST_P(TryAgain, StillStandsWhenThePupilLooksUpToTypeAgain) {
   EXPECT_EQ(soundsOf(kBuzzerMs), wrongs);
   EXPECT_EQ(v.MISS_COUNT, lastWronged ? 1 : 0);
   EXPECT_EQ(v.RESULT, "合");
+  EXPECT_EQ(echo.seen, echo.expected) << "the echoes of the watched tries";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, TryAgain, testing::ValuesIn(kTryAgainRows), rowName<TryAgainRow>);
@@ -440,9 +512,9 @@ TEST_P(WholeNumberStep, HasNoTryLimit) {
 INSTANTIATE_TEST_SUITE_P(Units, WholeNumberStep, testing::ValuesIn(kWholeRows), rowName<WholeRow>);
 
 // --- The widest number each field takes, typed into every field of each step: two digits, three in
-// the single fraction. Each number of the work line stands a blank cell clear of the sign after it
-// and on a bar at least as wide as its ink; the signs of the question stand clear of its numbers on
-// both sides.
+// the single fraction and in the chains' whole number. Each number of the work line stands a blank
+// cell clear of the sign after it and on a bar at least as wide as its ink; the signs of the question
+// stand clear of its numbers on both sides.
 
 const std::string kN = "48";
 const std::string kOne = kN + kUp + kN;                           // layout 1, from the denominator
@@ -506,7 +578,8 @@ const WidestRows kWidestRows[] = {
       {{"product", 7, 1, kThree, 6, 10}, 77},
       {{"product", 8, 1, kThree, 6, 10}, 78},
       {{"single fraction", 1, 2, kSingle, 2, 10, -1, "４８０"}, 71},
-      {{"mixed number", 1, 3, kMixed, 2, 10, -1, "４８", true}, 66}}},
+      {{"mixed number", 1, 3, kMixed, 2, 10, -1, "４８", true}, 66},
+      {{"whole number", 3, 2, "480", 0, 10, -1, "４８０", false, 5}, 73}}},
 };
 
 // Whether a sign of the question on text row `row` touches a digit on either side.

@@ -181,6 +181,7 @@ struct TypedStep {
   int barY = -1;       // the bars' pixel row where it is not the middle of barRow
   std::string digits = "４８";
   bool mixed = false;  // the mixed number, whose whole part shows `digits` on the bar row at (4,10)
+  int wholeAt = -1;    // the whole number, which shows `digits` from this column of the bar row
 };
 
 // Whether a mixed number's whole part, on the bar row at text cell (4,10) before its fraction, stands
@@ -300,7 +301,7 @@ protected:
                                         std::function<void()> atLook = {}) {
     SCOPED_TRACE(testing::Message() << c.step << " of caption " << c.caption);
     std::vector<ShownNumber> shown;
-    std::string wholePart;
+    std::string wholePart, wholeNumber;
     bool wholePartClear = false;
     FractionPupil p;
     p.looksAfter = 1;
@@ -315,6 +316,7 @@ protected:
       if (entry != c.rightBefore + 1) return;
       shown = numbersAroundBar(w.screen(), c.barRow, c.barY);
       wholePart = w.screen().textAt(4, 10, 4);
+      if (c.wholeAt >= 0) wholeNumber = rt::trim(w.screen().textAt(c.wholeAt, c.barRow, 8));
       wholePartClear = wholePartClearOfTheBar(w.screen(), c.barY < 0 ? 33 * c.barRow + 16 : c.barY);
       if (atLook) atLook();
       w.keepScreen(code + "-" + std::to_string(c.caption) + "-" + c.step);
@@ -324,6 +326,7 @@ protected:
     prepareRun(code, exerciseOf(c.caption, 1));
     run();
     EXPECT_EQ(v.NEXT_ACTION, kEscKey);
+    if (c.wholeAt >= 0) EXPECT_EQ(wholeNumber, c.digits) << "the whole number, every digit typed";
     if (c.mixed) {
       EXPECT_EQ(wholePart, c.digits) << "the mixed number's step, its whole part typed";
       EXPECT_TRUE(wholePartClear);
