@@ -56,6 +56,13 @@ protected:
     diag.write(slot(3, 2, 50), records::encodeDiagRecord(std::string(96, '0'), 0));
   }
 
+  // A drill's screen, where the class screen and the diagnosis screen are reached from.
+  void onADrillsScreen() {
+    w.pf().setDrawingSize(640, 480);
+    w.pf().setFontSize(32);
+    session().SAVED_FONT_SIZE = 0;
+  }
+
   static std::string firstUnit() { return record_screens::unitCode(1); }
   static std::string unitPath(const std::string& code) { return records::unitRecordPath("c:\\QX", code); }
   Bytes files() {
@@ -98,11 +105,7 @@ class EveryScreen : public HeldRecords, public ::testing::WithParamInterface<Scr
 
 TEST_P(EveryScreen, WaitsForAHeldRecordAndGoesBackWhenGivenUp) {
   const ScreenCase& k = GetParam();
-  if (!k.inMenu) {
-    w.pf().setDrawingSize(640, 480);
-    w.pf().setFontSize(32);
-    session().SAVED_FONT_SIZE = 0;
-  }
+  if (!k.inMenu) onADrillsScreen();
   const bool whole = k.hold == Hold::WholeFile;
   const auto hold = [&](const std::string& file, int64_t record, int length) {
     other_.hold(file, whole ? 1 : record, whole ? 0 : length);
@@ -168,11 +171,7 @@ class OtherKeysAtTheRows : public HeldRecords, public ::testing::WithParamInterf
 
 TEST_P(OtherKeysAtTheRows, LeaveTheScreenToComeOnceTheRecordsAreFree) {
   const KeysAtTheRows& k = GetParam();
-  if (!k.inMenu) {
-    w.pf().setDrawingSize(640, 480);
-    w.pf().setFontSize(32);
-    session().SAVED_FONT_SIZE = 0;
-  }
+  if (!k.inMenu) onADrillsScreen();
   other_.hold(unitPath("JYOU31"), slot(3, 2, 5), records::kUnitRecordLength);
   Meeting m{k.keys, k.inMenu ? 28 : 12};
   m.freeAfter = 90;
@@ -203,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Given up at the first number, the diagnosis screen asks again as it asked first: no progress text
 // of the opening left beside the field, the field in its own colour.
 TEST_F(HeldRecords, TheDiagnosisScreenAsksForTheNumberAgainAsAtFirst) {
-  w.pf().setDrawingSize(640, 480);
-  w.pf().setFontSize(32);
-  session().SAVED_FONT_SIZE = 0;
+  onADrillsScreen();
   other_.hold(records::diagnosisFilePath("c:\\QX"), slot(3, 2, 5), records::kDiagRecordLength);
   std::vector<QImage> prompts;
   Meeting m{{"5\r", "0\r"}};
